@@ -113,7 +113,19 @@ std::string json()
             << '}';
         first = false;
     }
-    out << "],\"field\":[" << Field::Width << ',' << Field::Height << "]}";
+    out << "],\"field\":[" << Field::Width << ',' << Field::Height << "],\"slowdown\":[" << SlowdownMin << ','
+        << SlowdownMax << ',' << SlowdownStart << "],\"resultLabels\":[";
+    for (std::size_t i = 0; i < ResultLabelNames.size(); ++i)
+        out << (i ? "," : "") << quoted(ResultLabelNames[i]);
+    out << "],\"options\":[";
+    for (std::size_t i = 0; i < Options.size(); ++i)
+        out << (i ? "," : "") << "{\"name\":" << quoted(Options[i].name) << ",\"frame\":" << quoted(Options[i].frame)
+            << ",\"text\":" << quoted(Options[i].text) << '}';
+    out << "],\"focusOrder\":[";
+    const auto stops = tabOrder();
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        out << (i ? "," : "") << quoted(stops[i]->name);
+    out << "]}";
     return out.str();
 }
 

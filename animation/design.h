@@ -71,6 +71,25 @@ inline constexpr std::array<Control, 20> Controls{{
     {"labVelimor", Kind::Label, Window, {280, 8, 145, 25}, "Velimor", 17.25, Align::Left, 0, true, ""},
 }};
 
+// The slowdown's scroll bar: its whole numbers, and where it starts.
+inline constexpr int SlowdownMin = 1;
+inline constexpr int SlowdownMax = 20;
+inline constexpr int SlowdownStart = 1;
+
+// The labels a press places and shows, in the order of ResultLabel.
+inline constexpr std::array<std::string_view, 5> ResultLabelNames{"labRadius", "labCas", "labZdroj", "labDetektor",
+                                                                  "labSoucet"};
+
+// The option groups: each frame's options, and the store text each writes.
+struct Option
+{
+    std::string_view name;
+    std::string_view frame;
+    std::string_view text;
+};
+inline constexpr std::array<Option, 4> Options{{
+    {"op0", "frmPosun", "0"}, {"op250", "frmPosun", "250"}, {"op1", "frmKmitocet", "1"}, {"op2", "frmKmitocet", "2"}}};
+
 // The control of that name; a name not in the table is a programming error.
 const Control &control(std::string_view name);
 // Its rectangle in the window, through its container.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "design.h"
+
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -17,7 +19,7 @@ using Duration = std::chrono::nanoseconds;
 inline constexpr double StepsPerUnit = 300000;
 inline constexpr std::chrono::milliseconds UnitDuration{50};
 // The slowest the controls offer; longer pauses are cut to it.
-inline constexpr double MaxSteps = 20 * StepsPerUnit;
+inline constexpr double MaxSteps = Design::SlowdownMax * StepsPerUnit;
 
 // The length of a countdown of this many steps.
 std::chrono::nanoseconds durationFor(double steps);

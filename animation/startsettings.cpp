@@ -3,6 +3,8 @@
 
 #include "startsettings.h"
 
+#include "design.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,7 +12,8 @@ namespace StartSettings {
 
 namespace {
 
-constexpr int SlowdownMin = 1, SlowdownMax = 20;
+using Design::SlowdownMax;
+using Design::SlowdownMin;
 
 struct Name
 {

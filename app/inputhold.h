@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "heldinput.h"
+
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 
 #include <functional>
@@ -15,18 +16,17 @@ class Layout;
 class QEvent;
 class QWidget;
 
-// What arrives during a press, in one ordered queue: the user's mouse,
-// touch and keys, held while this filter is installed on the application,
-// and what comes by other roads (an accessibility action, a close request)
-// as handlers. release() hands all of it back to the event loop, every one
-// and in the order it came, so that it is taken after the press as if it
-// had just come. The window system's own events go on as usual.
-// Keys reach a screen reader first, as they always do (it sees them on
-// their way to the window); a key it takes is never held. What `atOnce`
-// takes (full screen) is not held. A click or a touch keeps its place in
-// the window's design, so that after a resize or a change of scale it
-// lands on the control it was aimed at; a touch comes back as the mouse
-// input Qt makes of it for widgets.
+// The desktop's side of the held input: while installed on the
+// application it turns the user's mouse, touch, wheel and keys into the
+// core's neutral events, in design coordinates, in one queue with what
+// comes by other roads (an accessibility action, a close request) as
+// handlers. release() hands all of it back in order, to be replayed as it
+// would have acted live: a pointer goes to the control under it, which
+// keeps it until its release; two presses close in time and place are a
+// double click, as Qt makes one; keys go to whatever has the focus then.
+// The window system's own events go on as usual. Keys reach a screen
+// reader first (it sees them on their way to the window); a key it takes
+// is never held. What `atOnce` takes (full screen) is not held.
 class InputHold : public QObject
 {
 public:
@@ -36,27 +36,19 @@ public:
 
     // A handler, in its place among the input.
     void enqueue(std::function<void()> handler);
-    void release();
+    // What was held, in order, each ready to be taken.
+    std::vector<std::function<void()>> release();
 
 protected:
     bool eventFilter(QObject *target, QEvent *event) override;
 
 private:
-    struct Held
-    {
-        QPointer<QObject> target;
-        std::shared_ptr<QEvent> event;
-        QPointF design; // a pointer event's place
-        std::function<void()> handler; // instead of an event
-    };
-    // Taking one held event, when its turn comes: a mouse event is made
-    // then, at its design place, since Qt's pointer events share their
-    // point with the device until they are delivered.
-    static void take(QWidget &window, const Layout &layout, const Held &held);
-    void holdTouch(QObject *target, const QEvent *event);
+    void holdPointer(HeldInput::Kind kind, const QEvent *event);
+    void holdTouch(const QEvent *event);
 
     QWidget &m_window;
     const Layout &m_layout;
     AtOnce m_atOnce;
-    std::vector<Held> m_held;
+    HeldInput m_held;
+    std::vector<std::function<void()>> m_handlers;
 };

@@ -6,42 +6,47 @@
 #include "inputhold.h"
 #include "pacer.h"
 
+#include <QTimer>
+
 #include <functional>
+#include <memory>
 
 class Layout;
 class QWidget;
 
-// A press as the window runs it: the user's input held meanwhile (one
-// queue, in design coordinates), the pauses on the press's own schedule
-// with the window system answered during them, and afterwards what waited,
-// in order: the held input back to the event loop, and what came by other
-// roads (an accessibility action, a close request) run then. Never a press
-// inside a press.
+// A press as the window runs it, stretch by stretch from a timer at the
+// core's due time, the event loop free between them: the window system,
+// the screen reader and full screen are answered at once, while the
+// user's input is held (one queue, in design coordinates) and what comes
+// by other roads (an accessibility action, a close request) waits with it.
+// Afterwards what waited is taken, in order, as it would have acted live;
+// a Start among it presses again, and what follows waits for that press.
+// Never a press inside a press.
 class PressRun
 {
 public:
     PressRun(QWidget &window, const Layout &layout, InputHold::AtOnce atOnce, std::function<void()> show);
+    ~PressRun();
 
-    bool running() const { return m_running; }
-    // Runs `press` with input held, then `over` once it is no longer
-    // running; what waited follows through the event loop.
-    void run(const std::function<void()> &press, const std::function<void()> &over);
+    bool running() const { return bool(m_hold); }
+    // Holds input from now on and runs `stretch`, now and after each pause
+    // it asks for, until it calls finish().
+    void begin(std::function<void()> stretch);
+    // The pause after an element: what is drawn is shown, and the next
+    // stretch runs when the press's schedule says.
+    void pause(Pacer::Duration length);
+    // The press is over: what waited follows through the event loop.
+    void finish();
     // Runs a handler now, or, while a press runs, after it, in order.
     void whenIdle(std::function<void()> handler);
-
-    // The pause after an element: everything drawn is shown, the window
-    // system is answered, and the user's input waits.
-    void pause(Pacer::Duration length);
-    // How long before the end of a pause its event handling stops, so that
-    // an event being handled then cannot make the pause late.
-    static constexpr std::chrono::milliseconds WakeMargin{3};
 
 private:
     QWidget &m_window;
     const Layout &m_layout;
     InputHold::AtOnce m_atOnce;
     std::function<void()> m_show;
-    bool m_running = false;
+    std::function<void()> m_stretch;
     Pacer::Schedule m_schedule;
-    InputHold *m_hold = nullptr; // while a press runs
+    QTimer m_timer;
+    std::unique_ptr<InputHold> m_hold; // while a press runs
 };

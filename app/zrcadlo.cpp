@@ -58,8 +58,8 @@ QWidget *make(const Design::Control &c, QWidget *parent)
         break;
     case Design::Kind::ScrollBar: {
         auto *bar = new QScrollBar(Qt::Horizontal, parent);
-        bar->setRange(1, 20);
-        bar->setValue(1);
+        bar->setRange(Design::SlowdownMin, Design::SlowdownMax);
+        bar->setValue(Design::SlowdownStart);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setInvertedControls(false); // the right arrow key goes towards 20
@@ -111,24 +111,6 @@ QWidget *make(const Design::Control &c, QWidget *parent)
     return w;
 }
 
-// Only the selected option of a group is a Tab stop; arrow keys move
-// within the group, as on the classic desktop.
-void keepOneTabStop(QRadioButton *a, QRadioButton *b)
-{
-    auto update = [a, b] {
-        const bool any = a->isChecked() || b->isChecked();
-        a->setFocusPolicy(!any || a->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        b->setFocusPolicy(!any || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    QObject::connect(a, &QRadioButton::toggled, a, update);
-    QObject::connect(b, &QRadioButton::toggled, b, update);
-}
-
-int toPixel(float value)
-{
-    return int(std::floor(value));
-}
-
 // The announcer's clock.
 Pacer::Duration now()
 {
@@ -176,41 +158,35 @@ void Zrcadlo::createControls()
 
     HScroll1 = control<QScrollBar>("HScroll1");
     nSpomaleni = control<QLineEdit>("nSpomaleni");
-    frmKmitocet = control<QGroupBox>("frmKmitocet");
-    op2 = control<QRadioButton>("op2");
-    op1 = control<QRadioButton>("op1");
     nKmitocet = control<QLineEdit>("nKmitocet");
     cmdKonec = control<QPushButton>("cmdKonec");
-    frmPosun = control<QGroupBox>("frmPosun");
     op250 = control<QRadioButton>("op250");
-    op0 = control<QRadioButton>("op0");
     nPosun = control<QLineEdit>("nPosun");
     cmdStart = control<QPushButton>("cmdStart");
-    labSoucet = control<QLabel>("labSoucet");
-    labDetektor = control<QLabel>("labDetektor");
-    labZdroj = control<QLabel>("labZdroj");
-    labCas = control<QLabel>("labCas");
-    labRadius = control<QLabel>("labRadius");
-    labPosun = control<QLabel>("labPosun");
-    labVelimor = control<QLabel>("labVelimor");
     // op0's box reaches under op250's circle; op250 lies on top so that
     // its circle takes its own clicks.
     op250->raise();
 
-    keepOneTabStop(op0, op250);
-    keepOneTabStop(op1, op2);
     const auto stops = Design::tabOrder();
     for (std::size_t i = 0; i < stops.size(); ++i)
         setTabOrder(control<QWidget>(stops[i]->name.data()),
                     control<QWidget>(stops[(i + 1) % stops.size()]->name.data()));
 
-    connectOption(op0, &Zrcadlo::op0_Click);
-    connectOption(op250, &Zrcadlo::op250_Click);
-    connectOption(op1, &Zrcadlo::op1_Click);
-    connectOption(op2, &Zrcadlo::op2_Click);
+    for (Behaviour::Option option : Behaviour::AllOptions)
+        connectOption(option);
     // Mouse and keys are held during a press; what reaches a control by
     // another road (an accessibility action, a posted event) waits too.
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { m_run.whenIdle([this] { HScroll1_Change(); }); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        m_run.whenIdle([this, value] {
+            m_behaviour.setSlowdown(value);
+            showState();
+        });
+    });
+    // A text written into a hidden box is the store's, as it always was.
+    for (const Setting setting : {Setting::Posun, Setting::Kmitocet, Setting::Spomaleni})
+        connect(store(setting), &QLineEdit::textChanged, this, [this, setting](const QString &text) {
+            m_behaviour.setText(setting, text.toStdString());
+        });
     connect(cmdKonec, &QPushButton::clicked, this, [this] { m_run.whenIdle([this] { cmdKonec_Click(); }); });
     connect(cmdStart, &QPushButton::clicked, this, &Zrcadlo::cmdStart_Click);
     // Return and Enter press a focused button, as Space does: keyboards,
@@ -221,78 +197,100 @@ void Zrcadlo::createControls()
     cmdStart->setFocus();
 }
 
-void Zrcadlo::connectOption(QRadioButton *option, void (Zrcadlo::*handler)())
+void Zrcadlo::connectOption(Behaviour::Option option)
 {
+    QRadioButton *button = control<QRadioButton>(Behaviour::design(option).name.data());
     // Selected from code or by the user: the handler runs at once, or,
     // during a press, after it.
-    connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
+    connect(button, &QRadioButton::toggled, this, [this, option](bool on) {
         if (on)
-            m_run.whenIdle([this, handler] { (this->*handler)(); });
+            m_run.whenIdle([this, option] {
+                m_behaviour.select(option);
+                showState();
+            });
     });
-    // A click on the option that is already selected selects it again, so
-    // that a click on "0" always brings the frequency back to 1.
-    connect(option, &QRadioButton::pressed, this, [this, option] { m_selectedAtPress = option->isChecked(); });
-    connect(option, &QRadioButton::clicked, this, [this, handler] {
-        if (m_selectedAtPress)
-            m_run.whenIdle([this, handler] { (this->*handler)(); });
-        m_selectedAtPress = false;
+    // A click on the option that is already selected runs its handler again.
+    connect(button, &QRadioButton::pressed, this, [this, button] { m_selectedAtPress = button->isChecked(); });
+    connect(button, &QRadioButton::clicked, this, [this, option] {
+        if (std::exchange(m_selectedAtPress, false))
+            m_run.whenIdle([this, option] {
+                m_behaviour.click(option);
+                showState();
+            });
     });
+}
+
+void Zrcadlo::showState()
+{
+    if (m_shown == m_behaviour.revision())
+        return;
+    m_shown = m_behaviour.revision();
+    // What the behaviour leaves, shown without running its handlers again.
+    for (Behaviour::Option option : Behaviour::AllOptions) {
+        auto *button = control<QRadioButton>(Behaviour::design(option).name.data());
+        if (m_behaviour.chosen(option) != button->isChecked()) {
+            const QSignalBlocker quiet(button);
+            button->setChecked(m_behaviour.chosen(option));
+        }
+        // Arrow keys move within the group, as on the classic desktop.
+        button->setFocusPolicy(m_behaviour.tabStop(option) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    {
+        const QSignalBlocker quiet(HScroll1);
+        HScroll1->setValue(m_behaviour.slowdown());
+    }
+    for (const Setting setting : {Setting::Posun, Setting::Kmitocet, Setting::Spomaleni}) {
+        const QSignalBlocker quiet(store(setting));
+        store(setting)->setText(QString::fromStdString(m_behaviour.text(setting)));
+    }
+    for (ResultLabel label : ResultLabels) {
+        const Behaviour::Label &state = m_behaviour.label(label);
+        QLabel *l = resultLabel(label);
+        m_layout.moveTo(l, {state.left, state.top});
+        l->setVisible(state.visible);
+    }
 }
 
 void Zrcadlo::Form_Load()
 {
-    op0->setChecked(true);
-    nPosun->setText(QStringLiteral("0"));
-    nKmitocet->setText(QStringLiteral("1"));
-    nSpomaleni->setText(QStringLiteral("1"));
-    hideResultLabels();
+    m_behaviour.Form_Load();
+    showState();
 }
 
 void Zrcadlo::choose(const StartSettings::Parsed &settings)
 {
-    // The shift first: "0" brings the frequency back to 1.
-    if (settings.posun)
-        (*settings.posun == "250" ? op250 : op0)->setChecked(true);
-    if (settings.kmitocet)
-        (*settings.kmitocet == "2" ? op2 : op1)->setChecked(true);
-    if (settings.zpomaleni)
-        HScroll1->setValue(*settings.zpomaleni);
-}
-
-void Zrcadlo::hideResultLabels()
-{
-    for (ResultLabel label : ResultLabels)
-        resultLabel(label)->setVisible(false);
+    m_behaviour.choose(settings);
+    showState();
 }
 
 void Zrcadlo::op0_Click()
 {
-    nPosun->setText(QStringLiteral("0"));
-    op1->setChecked(true);
-    hideResultLabels();
+    m_behaviour.op0_Click();
+    showState();
 }
 
 void Zrcadlo::op250_Click()
 {
-    nPosun->setText(QStringLiteral("250"));
-    hideResultLabels();
+    m_behaviour.op250_Click();
+    showState();
 }
 
 void Zrcadlo::op1_Click()
 {
-    nKmitocet->setText(QStringLiteral("1"));
-    hideResultLabels();
+    m_behaviour.op1_Click();
+    showState();
 }
 
 void Zrcadlo::op2_Click()
 {
-    nKmitocet->setText(QStringLiteral("2"));
-    hideResultLabels();
+    m_behaviour.op2_Click();
+    showState();
 }
 
 void Zrcadlo::HScroll1_Change()
 {
-    nSpomaleni->setText(QString::number(HScroll1->value()));
+    m_behaviour.setSlowdown(HScroll1->value());
+    showState();
 }
 
 void Zrcadlo::cmdKonec_Click()
@@ -310,16 +308,22 @@ void Zrcadlo::cmdStart_Click()
     m_surface->beginPress();
     m_press = std::make_unique<Press>(m_surface->canvas(), *this);
     m_announcer = Announcer();
-    m_run.run(
-        [this] {
-            while (const auto length = m_press->step()) {
-                describe();
-                pause(*length);
-            }
-            describe();
-            m_surface->flush();
-        },
-        [this] { describe(); });
+    m_run.begin([this] { stretch(); });
+}
+
+void Zrcadlo::stretch()
+{
+    // Up to the next pause; pauses of no length follow at once.
+    while (const auto length = m_press->step()) {
+        describe();
+        if (*length > Pacer::Duration::zero()) {
+            pause(*length);
+            return;
+        }
+    }
+    m_surface->flush();
+    m_run.finish();
+    describe();
 }
 
 void Zrcadlo::pause(std::chrono::nanoseconds length)
@@ -464,10 +468,11 @@ QString Zrcadlo::printPicture(QPrinter &printer)
 QString Zrcadlo::exportPress(const QString &path)
 {
     // No pauses: the slowdown counts only on the screen.
-    const QString slowdown = nSpomaleni->text();
-    nSpomaleni->setText(QStringLiteral("0"));
+    const std::string slowdown = m_behaviour.text(Setting::Spomaleni);
+    m_behaviour.setText(Setting::Spomaleni, "0");
     cmdStart_Click();
-    nSpomaleni->setText(slowdown);
+    m_behaviour.setText(Setting::Spomaleni, slowdown);
+    showState();
     return PictureExport(*this, *m_surface, m_surface->recording()).save(path, 1.0);
 }
 
@@ -526,40 +531,38 @@ bool Zrcadlo::isStore(const QWidget *control) const
 
 QLabel *Zrcadlo::resultLabel(ResultLabel label) const
 {
-    switch (label) {
-    case ResultLabel::Radius: return labRadius;
-    case ResultLabel::Cas: return labCas;
-    case ResultLabel::Zdroj: return labZdroj;
-    case ResultLabel::Detektor: return labDetektor;
-    case ResultLabel::Soucet: return labSoucet;
-    }
-    return labSoucet;
+    return control<QLabel>(Design::ResultLabelNames[std::size_t(label)].data());
 }
 
-// Half pixels go to the pixel that contains them, as in the picture.
+QLineEdit *Zrcadlo::store(Setting setting) const
+{
+    switch (setting) {
+    case Setting::Posun: return nPosun;
+    case Setting::Kmitocet: return nKmitocet;
+    case Setting::Spomaleni: return nSpomaleni;
+    }
+    return nSpomaleni;
+}
+
 void Zrcadlo::setLabelLeft(ResultLabel label, float left)
 {
-    QLabel *l = resultLabel(label);
-    m_layout.moveTo(l, {toPixel(left), m_layout.design(l).y()});
+    m_behaviour.setLabelLeft(label, left);
+    showState();
 }
 
 void Zrcadlo::setLabelTop(ResultLabel label, float top)
 {
-    QLabel *l = resultLabel(label);
-    m_layout.moveTo(l, {m_layout.design(l).x(), toPixel(top)});
+    m_behaviour.setLabelTop(label, top);
+    showState();
 }
 
 void Zrcadlo::setLabelVisible(ResultLabel label, bool visible)
 {
-    resultLabel(label)->setVisible(visible);
+    m_behaviour.setLabelVisible(label, visible);
+    showState();
 }
 
 std::string Zrcadlo::settingText(Setting setting) const
 {
-    switch (setting) {
-    case Setting::Posun: return nPosun->text().toStdString();
-    case Setting::Kmitocet: return nKmitocet->text().toStdString();
-    case Setting::Spomaleni: return nSpomaleni->text().toStdString();
-    }
-    return {};
+    return m_behaviour.text(setting);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "announcer.h"
+#include "behaviour.h"
 #include "layout.h"
 #include "press.h"
 #include "presshost.h"
@@ -75,7 +76,9 @@ public:
     void setLabelVisible(ResultLabel label, bool visible) override;
     std::string settingText(Setting setting) const override;
 
-    // The pause after an element (the press run's).
+    // Whether a press runs now.
+    bool pressing() const { return m_run.running(); }
+    // The pause after an element begins; the press goes on after it.
     virtual void pause(std::chrono::nanoseconds length);
 
 protected:
@@ -90,8 +93,12 @@ protected:
 
 private:
     void createControls();
-    void connectOption(QRadioButton *option, void (Zrcadlo::*handler)());
-    void hideResultLabels();
+    // A press's stretch up to its next pause, or to its end.
+    void stretch();
+    void connectOption(Behaviour::Option option);
+    // The controls as the behaviour leaves them.
+    void showState();
+    QLineEdit *store(Setting setting) const;
     // Full screen by F11 or F, or a double-click on the picture, and left
     // by Esc: taken at once, also during a press, since it changes how the
     // window is shown, not the program. Whether the event was that.
@@ -112,6 +119,8 @@ private:
     T *control(const char *name) const;
 
     Layout m_layout{*this};
+    Behaviour m_behaviour;
+    unsigned m_shown = ~0U; // the behaviour's revision the controls show
     PressRun m_run;
     DrawingSurface *m_surface = nullptr;
     Notice *m_notice = nullptr;
@@ -122,21 +131,9 @@ private:
     bool m_fittedToScreen = false;
     QScrollBar *HScroll1 = nullptr;
     QLineEdit *nSpomaleni = nullptr;
-    QGroupBox *frmKmitocet = nullptr;
-    QRadioButton *op2 = nullptr;
-    QRadioButton *op1 = nullptr;
     QLineEdit *nKmitocet = nullptr;
     QPushButton *cmdKonec = nullptr;
-    QGroupBox *frmPosun = nullptr;
     QRadioButton *op250 = nullptr;
-    QRadioButton *op0 = nullptr;
     QLineEdit *nPosun = nullptr;
     QPushButton *cmdStart = nullptr;
-    QLabel *labSoucet = nullptr;
-    QLabel *labDetektor = nullptr;
-    QLabel *labZdroj = nullptr;
-    QLabel *labCas = nullptr;
-    QLabel *labRadius = nullptr;
-    QLabel *labPosun = nullptr;
-    QLabel *labVelimor = nullptr;
 };

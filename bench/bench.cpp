@@ -167,11 +167,12 @@ int main(int argc, char *argv[])
             Clock::time_point start;
             int pauses = 0;
             std::vector<double> *errors = nullptr;
+            // The k-th pause begins once k - 1 pauses have ended.
             void pause(std::chrono::nanoseconds length) override
             {
-                Zrcadlo::pause(length);
-                ++pauses;
                 errors->push_back(std::abs(ms(Clock::now() - start) - pauses * ms(length)));
+                ++pauses;
+                Zrcadlo::pause(length);
             }
         } timed;
         timed.errors = &pauseErrors;
@@ -182,6 +183,8 @@ int main(int argc, char *argv[])
             timed.pauses = 0;
             timed.start = Clock::now();
             timed.cmdStart_Click();
+            while (timed.pressing())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
 

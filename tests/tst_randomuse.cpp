@@ -80,16 +80,24 @@ void TestRandomUse::randomClicksAndKeys()
         if (text("nKmitocet") != "1" || !checked("op1"))
             violations << "a click on 0 left the frequency at " + text("nKmitocet");
     });
-    // Checked once what came during the press by other roads (the batch's
-    // own setValue) has been taken: it waits in the one queue, behind the press.
-    connect(child<QPushButton>("cmdStart"), &QPushButton::clicked, this, [this] {
+    // Checked once the press is over and what it held has been taken
+    // (queued behind it), with no other press running by then.
+    std::function<void(int)> checkAfter = [this, &checkAfter](int n) {
+        QTimer::singleShot(5, this, [this, n, &checkAfter] {
+            if (w->pressing())
+                return checkAfter(n);
+            QMetaObject::invokeMethod(this, [this, n, &checkAfter] {
+                if (w->pressing())
+                    return checkAfter(n);
+                check(QString("after press %1").arg(n));
+                ++checkedPresses;
+            },
+                                      Qt::QueuedConnection);
+        });
+    };
+    connect(child<QPushButton>("cmdStart"), &QPushButton::clicked, this, [this, &checkAfter] {
         expectLabels = true;
-        ++presses;
-        QMetaObject::invokeMethod(this, [this, n = presses] {
-            check(QString("after press %1").arg(n));
-            ++checkedPresses;
-        },
-                                  Qt::QueuedConnection);
+        checkAfter(++presses);
     });
 
     const quint32 seed = qEnvironmentVariableIsSet("ZRCADLO_SEED") ? qEnvironmentVariableIntValue("ZRCADLO_SEED")

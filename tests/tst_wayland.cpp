@@ -147,7 +147,7 @@ void TestWayland::pressDrawsTheSamePictureAsOnX11()
     // been given the frames drawn so far.
     QImage during;
     QTimer::singleShot(700, this, [&] { during = clientArea(screenshot(), headline); });
-    d.click("cmdStart");
+    d.press();
     QCOMPARE(during.size(), Picture::FieldSize);
     QVERIFY2(elementArrows(during) > 0 && elementArrows(during) < 30, qPrintable(QString::number(elementArrows(during))));
 

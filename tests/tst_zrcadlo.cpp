@@ -430,7 +430,7 @@ void TestZrcadlo::pressThroughTheWindow()
     click("op2");
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(child("cmdStart"), Qt::LeftButton);
+    press();
     // Slowdown 1: 30 pauses of 50 ms.
     QVERIFY2(timer.elapsed() >= 1500, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(visibleResultLabels(), 5);
@@ -487,7 +487,7 @@ void TestZrcadlo::inputDuringPressWaitsForItsEnd()
     QTimer::singleShot(900, this, [&] {
         during << text("nSpomaleni") << QString::number(w->isVisible()) << watched.log.right(1);
     });
-    click("cmdStart");
+    press();
     QCOMPARE(during, QStringList({QString::number(Qt::BusyCursor), "1", "1", "1"}));
     // Two presses one after the other, both at the old slowdown; then the
     // new slowdown, then the close.
@@ -657,7 +657,7 @@ void TestZrcadlo::heldInput()
         during = settingsNow();
     });
     child<QScrollBar>("HScroll1")->setValue(1);
-    click("cmdStart");
+    press();
     QCOMPARE(during, QString("0/1/1")); // nothing was taken during the press
     QTRY_COMPARE(settingsNow(), settings);
     QTest::qWait(100); // and nothing more comes
@@ -693,7 +693,7 @@ void TestZrcadlo::anotherScreenScale()
     child<QLineEdit>("nSpomaleni")->setText(midPress ? "1" : "0");
     if (midPress)
         QTimer::singleShot(500, w, [this, twice] { w->windowHandle()->setScreen(twice); });
-    click("cmdStart");
+    press();
     if (!midPress)
         w->windowHandle()->setScreen(twice);
     QTRY_COMPARE(w->devicePixelRatioF(), 2.0);

@@ -30,6 +30,12 @@ public:
     QString text(const QString &name) const { return child<QLineEdit>(name)->text(); }
     bool checked(const QString &name) const { return child<QRadioButton>(name)->isChecked(); }
     void click(const QString &name) const { QTest::mouseClick(child(name), Qt::LeftButton, {}, QPoint(5, 6)); }
+    // Start clicked, and the press waited for to its end.
+    void press() const
+    {
+        click("cmdStart");
+        QTRY_VERIFY_WITH_TIMEOUT(!w->pressing(), 60000);
+    }
     int visibleResultLabels() const
     {
         int n = 0;
