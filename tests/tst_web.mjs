@@ -118,6 +118,8 @@ const SCROLL = { 'scroll left': [264, 48], 'scroll right': [416, 48], 'trough le
 const DRAGS = { right: [[277, 48], [350, 48], [420, 48]], left: [[404, 48], [330, 48], [250, 48]] };
 async function act(page, action) {
     const [verb, what] = action.split(':');
+    if (verb === 'held')
+        return heldStep(page, action.slice('held:'.length));
     if (verb === 'click' && SCROLL[what])
         return page.pointer([await at(page, ...SCROLL[what])]);
     if (verb === 'click')
@@ -348,6 +350,52 @@ async function inputRows(t, rows, options) {
 }
 
 test('clicks and keys, also during a press', (t) => inputRows(t, INPUT));
+
+// Input during a press as people give it, from the table the desktop's
+// X11 test reads too: after the press it acts as it would have live.
+const HELD = JSON.parse(readFileSync(new URL('heldinput.json', import.meta.url)));
+async function heldStep(page, step) {
+    const [verb, from, ...to] = step.split(' ');
+    const point = (name) => at(page, ...HELD.points[name]);
+    if (verb === 'pause')
+        return new Promise((done) => setTimeout(done, Number(from)));
+    const what = [from, ...to].join(' ');
+    if (verb === 'click' || verb === 'double-click')
+        for (let n = verb === 'click' ? 1 : 2; n > 0; n--)
+            await page.pointer([await point(what)]);
+    else if (verb === 'drag')
+        await page.pointer([await point(from), await point(to.join(' '))]);
+    else if (verb === 'swipe')
+        await touchDrag(page, [await point(from), await point(to.join(' '))]);
+}
+const heldRows = (touch) => HELD.rows.filter((row) => (row.only === 'touch') === touch).map((row) => [
+    row.name, ['focus:HScroll1', ...Array(row.slowdown - 1).fill('key:ArrowRight'), 'click:cmdStart', 'midpress',
+               ...row.during.map((step) => 'held:' + step), 'wait'],
+    row.ended ? { ended: true } : { settings: row.settings }]);
+test('held during a press: pointers as given', (t) => inputRows(t, heldRows(false)));
+test('held during a press: a finger', CHROMIUM_ONLY, (t) => inputRows(t, heldRows(true), { touch: true }));
+
+// The browser's own keys during a press are the browser's at once (zoom,
+// find, history): none is cancelled, none waits for the press.
+test('the browser\'s keys during a press are not taken', async () => {
+    const page = await open();
+    for (const action of [...SLOWDOWN_5, 'click:cmdStart', 'midpress'])
+        await act(page, action);
+    await page.evaluate(() => {
+        window.seenKeys = [];
+        addEventListener('keydown', (e) => window.seenKeys.push(`${e.key} ${e.defaultPrevented}`));
+    });
+    const keys = ['Control+=', 'Control+-', 'Control+0', 'Control+f', 'Alt+ArrowLeft'];
+    for (const name of keys)
+        await page.key(name);
+    const during = await state(page);
+    await idle(page);
+    assert.ok(during.pressing, 'the keys came during the press');
+    assert.deepEqual(await page.evaluate(() => window.seenKeys.filter((k) => !/^(Control|Alt)\b/.test(k))),
+                     ['= false', '- false', '0 false', 'f false', 'ArrowLeft false']);
+    assert.deepEqual([(await state(page)).settings, (await state(page)).presses], ['0/1/5', 1]);
+    await page.close();
+});
 
 // Each row: a teacher's link, what the window holds from its first paint
 // and the message above it; then the address after one step of the
@@ -815,6 +863,40 @@ test('in a lesson\'s frame: no focus taken, no scroll, full screen refused in wo
             await page.close();
         });
     }
+}));
+
+// A student who clicked in the frame during a press, then went on in the
+// lesson: what was held still acts, but the lesson stays where the
+// student took it, and so does its focus.
+test('in a lesson\'s frame, what waited for a press acts without pulling the lesson back',
+     { skip: ENGINE === 'webkit' && 'WebKit\'s driver sends no Tab into a busy frame' }, (t) => school(t, async (at) => {
+    const src = encodeURIComponent(at('127.0.0.1', '/zrcadlo.html'));
+    const page = await engine.open(at('127.0.0.1', `/lesson.html?src=${src}&w=640&h=480&above=1200`), { width: 1024, height: 768 });
+    const frameReady = () => document.getElementById('frame')?.dataset.loaded
+        && !document.getElementById('frame').contentDocument?.getElementById('Zrcadlo')?.classList.contains('loading');
+    await page.waitFor(frameReady);
+    await inFrame(page, () => { document.getElementById('nSpomaleni').value = '5'; });
+    await page.evaluate(() => document.getElementById('frame').scrollIntoView());
+    // A control's point in the lesson's viewport: 6 pixels in, halfway down.
+    const point = (id) => page.evaluate((name) => {
+        const frame = document.getElementById('frame'), f = frame.getBoundingClientRect();
+        const r = frame.contentDocument.getElementById(name).getBoundingClientRect();
+        return [f.left + frame.clientLeft + r.left + 6, f.top + frame.clientTop + r.top + r.height / 2];
+    }, id);
+    const busy = () => page.evaluate(() => !document.getElementById('frame').contentDocument.getElementById('busy').hidden);
+    await page.pointer([await point('cmdStart')]);
+    await page.waitFor(() => !document.getElementById('frame').contentDocument.getElementById('busy').hidden);
+    await page.pointer([await point('op250')]);
+    await page.key('Tab');
+    await page.evaluate(() => { scrollTo(0, 0); document.getElementById('intro').focus(); });
+    assert.ok(await busy(), 'the press still ran');
+    await page.waitFor(() => document.getElementById('frame').contentDocument.getElementById('busy').hidden);
+    const got = await page.evaluate(() => ({ scroll: scrollY, focus: document.activeElement.id,
+                                             chosen: document.getElementById('frame').contentDocument
+                                                 .getElementById('op250').getAttribute('aria-checked') }));
+    assert.deepEqual(got, { scroll: 0, focus: 'intro', chosen: 'true' });
+    assert.deepEqual(page.errors, []);
+    await page.close();
 }));
 
 // Each row: what the server adds, and what the page shows.

@@ -65,7 +65,11 @@ const layout = design.controls.filter((c) => c.kind !== 'store').map((c) => {
 
 // ---- The page --------------------------------------------------------
 
-const script = read(coreJs) + '\n' + read(join(source, 'zrcadlo.js')).replace('@DESIGN@', () => JSON.stringify(design));
+// The page's script: its modules in one scope, in this order, the state first.
+const MODULES = ['state', 'picture', 'controls', 'press', 'held', 'link', 'startup'];
+const modules = MODULES.map((m) => read(join(source, 'script', m + '.js'))).join('\n')
+    .replace('@DESIGN@', () => JSON.stringify(design));
+const script = read(coreJs) + "\n(() => {\n'use strict';\n\n" + modules + '})();\n';
 const guard = read(join(source, 'guard.js'));
 const style = read(join(out, 'fonts.css')) + read(join(source, 'zrcadlo.css')) + '\n/* The design table. */\n'
     + layout + '\n';

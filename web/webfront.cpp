@@ -21,21 +21,7 @@ EM_JS(void, frontLine, (double x1, double y1, double x2, double y2, int rgb, int
 EM_JS(void, frontCircle, (double x, double y, double r, int rgb, int width, int filled, int fillRgb), {
     Module.front.circle(x, y, r, rgb, width, filled !== 0, fillRgb);
 });
-EM_JS(void, frontLabel, (int label, int what, double value), {
-    Module.front.label(label, what, value);
-});
-EM_JS(char *, frontSettingText, (int setting), {
-    const text = String(Module.front.settingText(setting));
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
 // clang-format on
-
-namespace {
-enum LabelProperty { Left, Top, Visible };
-} // namespace
 
 void WebFront::line(std::int16_t flags, float x1, float y1, float x2, float y2, std::uint32_t color)
 {
@@ -50,21 +36,10 @@ void WebFront::circle(std::int16_t flags, float x, float y, float radius, std::u
                 int(fillRgb()));
 }
 
-void WebFront::setLabelLeft(ResultLabel label, float left) { frontLabel(int(label), Left, left); }
-void WebFront::setLabelTop(ResultLabel label, float top) { frontLabel(int(label), Top, top); }
-void WebFront::setLabelVisible(ResultLabel label, bool visible) { frontLabel(int(label), Visible, visible); }
-
-std::string WebFront::settingText(Setting setting) const
-{
-    // The script's copy is freed at once: the text is kept as a string.
-    std::unique_ptr<char, decltype(&std::free)> text(frontSettingText(int(setting)), &std::free);
-    return text ? std::string(text.get()) : std::string();
-}
-
 void WebFront::start(double nowMs)
 {
     m_recording.clear();
-    m_press = std::make_unique<Press>(m_recording, *this);
+    m_press = std::make_unique<Press>(m_recording, behaviour);
     m_announcer = Announcer();
     m_schedule = Pacer::Schedule(std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double, std::milli>(nowMs)));
@@ -175,36 +150,5 @@ EMSCRIPTEN_KEEPALIVE double zrcadlo_narration_again(WebFront *front)
 {
     const auto again = front->narration.again;
     return again ? std::chrono::duration<double, std::milli>(*again).count() : NoPause;
-}
-// A teacher's link: its settings, each -1 (or 0 for the slowdown) where it
-// gives none, and what is wrong with it, or null.
-EMSCRIPTEN_KEEPALIVE void zrcadlo_link(WebFront *front, const char *query)
-{
-    front->link = StartSettings::fromQuery(query);
-    front->linkErrors.clear();
-    for (const std::string &error : front->link.errors)
-        front->linkErrors += (front->linkErrors.empty() ? "" : " ") + error;
-}
-EMSCRIPTEN_KEEPALIVE int zrcadlo_link_posun(WebFront *front)
-{
-    return front->link.posun ? std::stoi(*front->link.posun) : -1;
-}
-EMSCRIPTEN_KEEPALIVE int zrcadlo_link_kmitocet(WebFront *front)
-{
-    return front->link.kmitocet ? std::stoi(*front->link.kmitocet) : -1;
-}
-EMSCRIPTEN_KEEPALIVE int zrcadlo_link_zpomaleni(WebFront *front)
-{
-    return front->link.zpomaleni.value_or(0);
-}
-EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link_errors(WebFront *front)
-{
-    return front->link.errors.empty() ? nullptr : front->linkErrors.c_str();
-}
-// The fragment of a link to these settings; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link_for(WebFront *front, int posun, int kmitocet, int zpomaleni)
-{
-    front->address = StartSettings::toQuery(posun, kmitocet, zpomaleni);
-    return front->address.c_str();
 }
 }

@@ -4,29 +4,30 @@
 #pragma once
 
 #include "announcer.h"
+#include "behaviour.h"
 #include "drawingstate.h"
 #include "fit.h"
 #include "pacer.h"
 #include "press.h"
-#include "presshost.h"
+#include "heldinput.h"
 #include "recording.h"
 #include "startsettings.h"
 
 #include <memory>
 
-// The page's side of a press: the core's canvas and host, answered by the
-// page's script (the object it passes to the module as `front`). Colours
-// reach the script resolved, as 0xRRGGBB, and coordinates in pixels.
-class WebFront : public DrawingState, public PressHost
+// The page's side of the core: the window's behaviour, the press drawn on
+// the page's canvas (the object the script passes to the module as
+// `front`, with colours resolved as 0xRRGGBB and coordinates in pixels),
+// and the input held during a press.
+class WebFront : public DrawingState
 {
 public:
     void line(std::int16_t flags, float x1, float y1, float x2, float y2, std::uint32_t color) override;
     void circle(std::int16_t flags, float x, float y, float radius, std::uint32_t color) override;
 
-    void setLabelLeft(ResultLabel label, float left) override;
-    void setLabelTop(ResultLabel label, float top) override;
-    void setLabelVisible(ResultLabel label, bool visible) override;
-    std::string settingText(Setting setting) const override;
+    Behaviour behaviour;
+    HeldInput held;
+    std::vector<HeldInput::Event> taken; // what the script is taking now
 
     // A new press replaces the last one, whose values and picture go with it.
     void start(double nowMs);
@@ -45,9 +46,8 @@ public:
     // the page's own), kept for the script to read.
     void narrate(double nowMs);
     Announcer::Narration narration;
-    // The settings of the page's address (a teacher's link), and the
+    // What is wrong with the page's address (a teacher's link), and the
     // address for the settings as they stand.
-    StartSettings::Parsed link;
     std::string linkErrors;
     std::string address;
 

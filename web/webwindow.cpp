@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Velimor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's script calls of the window's behaviour and of the input
+// held during a press. Options and labels go by their place in the
+// design's lists, settings by the core's order; texts stay valid until
+// the next call that returns one.
+#include "webfront.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// What the script asks of a result label.
+enum LabelProperty { Left, Top, Visible };
+
+Behaviour::Option option(int index)
+{
+    return Behaviour::AllOptions.at(std::size_t(index));
+}
+
+const HeldInput::Event &taken(WebFront *front, int i)
+{
+    return front->taken.at(std::size_t(i));
+}
+
+} // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zrcadlo_form_load(WebFront *front)
+{
+    front->behaviour.Form_Load();
+}
+// An option chosen as a user does: by a click (1), or by an arrow key or
+// the focus (0).
+EMSCRIPTEN_KEEPALIVE void zrcadlo_option(WebFront *front, int index, int clicked)
+{
+    if (clicked)
+        front->behaviour.click(option(index));
+    else
+        front->behaviour.select(option(index));
+}
+EMSCRIPTEN_KEEPALIVE void zrcadlo_set_slowdown(WebFront *front, int value)
+{
+    front->behaviour.setSlowdown(value);
+}
+// A text written straight into the store's hidden box.
+EMSCRIPTEN_KEEPALIVE void zrcadlo_set_text(WebFront *front, int setting, const char *text)
+{
+    front->behaviour.setText(Setting(setting), text);
+}
+EMSCRIPTEN_KEEPALIVE unsigned zrcadlo_revision(WebFront *front)
+{
+    return front->behaviour.revision();
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_chosen(WebFront *front, int index)
+{
+    return front->behaviour.chosen(option(index));
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_tab_stop(WebFront *front, int index)
+{
+    return front->behaviour.tabStop(option(index));
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_slowdown(WebFront *front)
+{
+    return front->behaviour.slowdown();
+}
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_text(WebFront *front, int setting)
+{
+    return front->behaviour.text(Setting(setting)).c_str();
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_label(WebFront *front, int index, int what)
+{
+    const Behaviour::Label &label = front->behaviour.label(ResultLabels[index]);
+    return what == Left ? label.left : what == Top ? label.top : label.visible;
+}
+// A teacher's link applied as a user would choose its settings; what is
+// wrong with it, in Czech, or null.
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link(WebFront *front, const char *query)
+{
+    const StartSettings::Parsed link = StartSettings::fromQuery(query);
+    front->behaviour.choose(link);
+    front->linkErrors.clear();
+    for (const std::string &error : link.errors)
+        front->linkErrors += (front->linkErrors.empty() ? "" : " ") + error;
+    return link.errors.empty() ? nullptr : front->linkErrors.c_str();
+}
+// The fragment of a link to the settings as they stand.
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_address(WebFront *front)
+{
+    front->address = front->behaviour.address();
+    return front->address.c_str();
+}
+
+// Whether a key (its name, HeldInput's modifier bits) waits for the end
+// of a press, or is the browser's to act on at once.
+EMSCRIPTEN_KEEPALIVE int zrcadlo_holds_key(const char *key, unsigned modifiers)
+{
+    return HeldInput::holds(key, modifiers);
+}
+// Held: a pointer (kind 0 down, 1 move, 2 up) at a design point, a key
+// (down or up), or an action of the page's own (its code).
+EMSCRIPTEN_KEEPALIVE void zrcadlo_hold_pointer(WebFront *front, int kind, double x, double y, double time, int touch)
+{
+    HeldInput::Event event = HeldInput::at(HeldInput::Kind(kind), x, y, time);
+    event.touch = touch != 0;
+    front->held.hold(std::move(event));
+}
+EMSCRIPTEN_KEEPALIVE void zrcadlo_hold_key(WebFront *front, int down, const char *key, unsigned modifiers, double time)
+{
+    HeldInput::Event event = HeldInput::at(down ? HeldInput::Kind::KeyDown : HeldInput::Kind::KeyUp, 0, 0, time);
+    event.key = key;
+    event.modifiers = modifiers;
+    front->held.hold(std::move(event));
+}
+EMSCRIPTEN_KEEPALIVE void zrcadlo_hold_action(WebFront *front, int code)
+{
+    HeldInput::Event event;
+    event.code = code;
+    front->held.hold(std::move(event));
+}
+// Everything held, for the script to take one by one: how many.
+EMSCRIPTEN_KEEPALIVE int zrcadlo_take_held(WebFront *front)
+{
+    front->taken = front->held.take();
+    return int(front->taken.size());
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_held_kind(WebFront *front, int i)
+{
+    return int(taken(front, i).kind);
+}
+EMSCRIPTEN_KEEPALIVE double zrcadlo_held_x(WebFront *front, int i)
+{
+    return taken(front, i).x;
+}
+EMSCRIPTEN_KEEPALIVE double zrcadlo_held_y(WebFront *front, int i)
+{
+    return taken(front, i).y;
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_held_touch(WebFront *front, int i)
+{
+    return taken(front, i).touch;
+}
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_held_key(WebFront *front, int i)
+{
+    return taken(front, i).key.c_str();
+}
+EMSCRIPTEN_KEEPALIVE unsigned zrcadlo_held_modifiers(WebFront *front, int i)
+{
+    return taken(front, i).modifiers;
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_held_code(WebFront *front, int i)
+{
+    return taken(front, i).code;
+}
+}
