@@ -5,6 +5,7 @@
 
 #include "scaledstyle.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
@@ -81,4 +82,22 @@ QPointF Layout::fromDesign(QPointF design) const
 QRect Layout::content() const
 {
     return toQt(m_placement.content());
+}
+
+void Layout::fitToScreen()
+{
+    QWidget &w = m_window;
+    const QScreen *s = w.screen();
+    if (!s || w.isFullScreen() || w.isMaximized())
+        return;
+    const QRect room = s->availableGeometry();
+    // What needs room is the client area under its title bar; a side
+    // border of a pixel or two may stand out. Fitted, the frame is inside.
+    const int titleBar = w.geometry().top() - w.frameGeometry().top();
+    if (w.width() <= room.width() && w.height() + titleBar <= room.height())
+        return;
+    const QSize frame = w.frameGeometry().size() - w.size();
+    const Fit::Box fitted = Fit::fitted(room.width() - frame.width(), room.height() - frame.height());
+    w.resize(std::max(fitted.width, w.minimumWidth()), std::max(fitted.height, w.minimumHeight()));
+    w.move(room.topLeft());
 }

@@ -37,6 +37,10 @@ public:
     QPointF fromDesign(QPointF design) const;
     // The content's box in window pixels, by the same rounding as every control.
     QRect content() const;
+    // A window larger than its screen's room, fitted into it, frame and all
+    // (a netbook's 1024 x 600 under a panel); once the window manager has
+    // framed it.
+    void fitToScreen();
 
 private:
     void place(QWidget *control);

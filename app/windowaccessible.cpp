@@ -3,22 +3,30 @@
 
 #include "windowaccessible.h"
 
+#include "design.h"
 #include "drawingsurface.h"
 #include "notice.h"
 #include "optionaccessible.h"
-#include "zrcadlo.h"
 
 #include <QRadioButton>
 
-WindowAccessible::WindowAccessible(Zrcadlo *window) : QAccessibleWidget(window, QAccessible::Window) {}
+#include <algorithm>
+
+WindowAccessible::WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
 
 QList<QWidget *> WindowAccessible::shown() const
 {
     QList<QWidget *> children;
-    const auto *window = static_cast<const Zrcadlo *>(widget());
-    for (QObject *o : window->children()) {
+    // The store's boxes are the design's controls of that kind.
+    const auto isStore = [](const QWidget *w) {
+        const std::string name = w->objectName().toStdString();
+        return std::any_of(Design::Controls.begin(), Design::Controls.end(), [&name](const Design::Control &c) {
+            return c.kind == Design::Kind::Store && c.name == name;
+        });
+    };
+    for (QObject *o : widget()->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow() && !window->isStore(w))
+        if (w && !w->isWindow() && !isStore(w))
             children << w;
     }
     return children;
@@ -47,8 +55,9 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *WindowAccessible::factory(const QString &, QObject *object)
 {
     // Owned by Qt's accessibility cache.
-    if (auto *window = qobject_cast<Zrcadlo *>(object))
-        return new WindowAccessible(window);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && widget->objectName() == QLatin1String(Design::Window.data()))
+        return new WindowAccessible(widget);
     if (auto *surface = qobject_cast<DrawingSurface *>(object))
         return new QAccessibleWidget(surface, QAccessible::Graphic);
     if (auto *notice = qobject_cast<Notice *>(object))

@@ -5,15 +5,13 @@
 
 #include <QAccessibleWidget>
 
-class Zrcadlo;
-
 // The window as a screen reader meets it: a frame named by its caption,
 // whose children are the controls and the picture, but not the hidden
 // settings store. The picture is a graphic with a name and a description.
 class WindowAccessible : public QAccessibleWidget
 {
 public:
-    explicit WindowAccessible(Zrcadlo *window);
+    explicit WindowAccessible(QWidget *window);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

@@ -3,13 +3,16 @@
 
 #pragma once
 
-#include "announcer.h"
 #include "behaviour.h"
+#include "fullscreen.h"
 #include "layout.h"
+#include "narration.h"
+#include "pictureactions.h"
 #include "press.h"
 #include "presshost.h"
 #include "pressrun.h"
 #include "startsettings.h"
+#include "windowcontrols.h"
 
 #include <QWidget>
 
@@ -18,18 +21,12 @@
 
 class DrawingSurface;
 class Notice;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPrinter;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 
-// The program's one window: its controls, built from the design table, the
-// settings store (three hidden text boxes), the handlers, full screen, and
-// what a Start press needs of the window besides the picture it draws on.
-// Its layout and the run of a press are rooms of their own.
+// The program's one window: its controls, the glue between them and the
+// core's behaviour (the handlers under their names), the press's host,
+// and the window's own events. The controls, the run of a press, the
+// layout, the picture's words, full screen and the picture given away are
+// rooms of their own.
 class Zrcadlo : public QWidget, public PressHost
 {
     Q_OBJECT
@@ -51,18 +48,13 @@ public:
     // The settings of a teacher's link or options, chosen as a user would.
     void choose(const StartSettings::Parsed &settings);
 
-    // The picture given away, as the user sees it: the clipboard, a PNG or
-    // SVG file, paper. What happened, in Czech, for a screen reader too.
-    QString copyPicture();
-    QString savePicture(const QString &path);
-    QString printPicture(QPrinter &printer);
+    // The picture given away: the clipboard, a file, paper.
+    PictureActions &pictureActions() { return *m_actions; }
     // A whole press drawn with no window shown, written to a file: the
     // Czech reason where it was not.
     QString exportPress(const QString &path);
 
     DrawingSurface &surface() { return *m_surface; }
-    // Whether a control is one of the hidden settings texts.
-    bool isStore(const QWidget *control) const;
 
     // Window pixels per design pixel, and where the design's origin stands:
     // the content fills the window, its proportions kept, centred.
@@ -70,11 +62,11 @@ public:
     QPointF toDesign(QPointF window) const { return m_layout.toDesign(window); }
     QPointF fromDesign(QPointF design) const { return m_layout.fromDesign(design); }
 
-    // PressHost
+    // PressHost: the behaviour's, shown as it changes.
     void setLabelLeft(ResultLabel label, float left) override;
     void setLabelTop(ResultLabel label, float top) override;
     void setLabelVisible(ResultLabel label, bool visible) override;
-    std::string settingText(Setting setting) const override;
+    std::string settingText(Setting setting) const override { return m_behaviour.text(setting); }
 
     // Whether a press runs now.
     bool pressing() const { return m_run.running(); }
@@ -92,48 +84,25 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void createControls();
+    // A behaviour's call now, or during a press after it; then shown.
+    void act(std::function<void()> call);
     // A press's stretch up to its next pause, or to its end.
     void stretch();
-    void connectOption(Behaviour::Option option);
-    // The controls as the behaviour leaves them.
-    void showState();
-    QLineEdit *store(Setting setting) const;
-    // Full screen by F11 or F, or a double-click on the picture, and left
-    // by Esc: taken at once, also during a press, since it changes how the
-    // window is shown, not the program. Whether the event was that.
-    bool fullScreenInput(const QEvent *event);
-    // The picture's accessible description is what it shows now, and a
-    // screen reader hears what is worth saying of it.
+    // The picture's words after a step of a press, or once it is over.
     void describe();
-    QLabel *resultLabel(ResultLabel label) const;
-    // Ctrl+C, Ctrl+S, Ctrl+P: whether the key was one of them.
-    bool pictureKey(const QKeyEvent *event);
-    // The picture's export at the size it is seen, never below the design's.
-    qreal exportScale() const;
     // The content fitted to the window's size and ratio, and drawn again.
     void fitContent();
-    // A window larger than its screen's room opens fitted to it.
-    void fitToScreen();
-    template <typename T>
-    T *control(const char *name) const;
 
     Layout m_layout{*this};
     Behaviour m_behaviour;
-    unsigned m_shown = ~0U; // the behaviour's revision the controls show
     PressRun m_run;
+    WindowControls *m_controls = nullptr; // the window's child
     DrawingSurface *m_surface = nullptr;
     Notice *m_notice = nullptr;
-    Announcer m_announcer;
+    std::unique_ptr<Narration> m_narration;
+    std::unique_ptr<FullScreen> m_fullScreen;
+    std::unique_ptr<PictureActions> m_actions;
     // The last press, kept until the next one: the picture stands.
     std::unique_ptr<Press> m_press;
-    bool m_selectedAtPress = false;
     bool m_fittedToScreen = false;
-    QScrollBar *HScroll1 = nullptr;
-    QLineEdit *nSpomaleni = nullptr;
-    QLineEdit *nKmitocet = nullptr;
-    QPushButton *cmdKonec = nullptr;
-    QRadioButton *op250 = nullptr;
-    QLineEdit *nPosun = nullptr;
-    QPushButton *cmdStart = nullptr;
 };

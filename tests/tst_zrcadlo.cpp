@@ -816,16 +816,16 @@ void TestZrcadlo::pictureGivenAway()
     const QString file = dir.filePath("zrcadlo." + (how == "svg" || how == "pdf" ? how : QString("png")));
     QString said;
     if (how == "copy")
-        said = w->copyPicture();
+        said = w->pictureActions().copy();
     else if (how == "png" || how == "svg")
-        said = w->savePicture(file);
+        said = w->pictureActions().save(file);
     else if (how == "bad")
-        said = w->savePicture(dir.filePath("missing/zrcadlo.png"));
+        said = w->pictureActions().save(dir.filePath("missing/zrcadlo.png"));
     else if (how == "pdf") {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        said = w->printPicture(printer);
+        said = w->pictureActions().print(printer);
     } else {
         QProcess program;
         QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
