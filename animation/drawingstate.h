@@ -31,6 +31,25 @@ public:
     bool filled() const { return m_fillStyle == FillStyle::Solid; }
     std::uint32_t fillRgb() const { return Colors::rgb(m_fillColor); }
 
+    // Where a stroke of the current width is drawn, in pixels: at the
+    // centre of the pixels it covers, so that it covers whole ones. Odd
+    // widths centre on the pixel that contains the point, even ones on the
+    // boundary after it.
+    struct Point
+    {
+        double x = 0, y = 0;
+    };
+    Point strokeAt(float x, float y) const;
+    // A circle as drawn: its outline a ring between two discs straddling
+    // the radius, so that an outline wider than the circle (radius 1 at
+    // width 3) is a solid dot; no hole where `inner` is not above 0.
+    struct Rings
+    {
+        Point centre;
+        double outer = 0, inner = 0;
+    };
+    Rings rings(float x, float y, float radius) const;
+
 private:
     int m_scaleMode = ScaleMode::Twips; // until a press switches to pixels
     int m_drawWidth = 1;

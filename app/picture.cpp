@@ -28,15 +28,6 @@ void Picture::reset(qreal devicePixelRatio)
     m_image.fill(colour(Colors::LightGrey));
 }
 
-QPointF Picture::map(float x, float y) const
-{
-    // The centre of the covered pixels: odd widths centre on a pixel,
-    // even ones on the boundary after it.
-    const double offset = (drawWidth() % 2) ? 0.5 : 1.0;
-    const double u = unit();
-    return {std::floor(x * u) + offset, std::floor(y * u) + offset};
-}
-
 QPainter &Picture::painter()
 {
     if (m_external)
@@ -57,8 +48,8 @@ QPainter &Picture::painter()
 void Picture::line(std::int16_t flags, float x1, float y1, float x2, float y2, std::uint32_t color)
 {
     const QColor c = QColor::fromRgb(outlineRgb(flags, color));
-    const QPointF a = map(x1, y1);
-    const QPointF b = map(x2, y2);
+    const Point from = strokeAt(x1, y1), to = strokeAt(x2, y2);
+    const QPointF a(from.x, from.y), b(to.x, to.y);
     QPainter &p = painter();
     p.setPen(QPen(c, drawWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(a, b);
@@ -69,13 +60,9 @@ void Picture::line(std::int16_t flags, float x1, float y1, float x2, float y2, s
 void Picture::circle(std::int16_t flags, float x, float y, float radius, std::uint32_t color)
 {
     const QColor c = QColor::fromRgb(outlineRgb(flags, color));
-    const QPointF centre = map(x, y);
-    const double r = std::abs(radius * unit());
-    // The outline straddles the radius. It is filled as a ring between two
-    // discs rather than stroked, so that an outline wider than the circle
-    // (radius 1 at width 3) gives a solid dot instead of a ring with a hole.
-    const double outer = r + drawWidth() / 2.0;
-    const double inner = r - drawWidth() / 2.0;
+    const Rings ring = rings(x, y, radius);
+    const QPointF centre(ring.centre.x, ring.centre.y);
+    const double outer = ring.outer, inner = ring.inner;
     QPainter &p = painter();
     QPainterPath outerDisc;
     outerDisc.addEllipse(centre, outer, outer);

@@ -53,7 +53,6 @@ public:
     QImage snapshot() const { return m_image.copy(); }
 
 private:
-    QPointF map(float x, float y) const;
     QPainter &painter();
     void changed(const QRect &rect) const;
 

@@ -18,22 +18,21 @@ constexpr double NoPause = -1;
 EM_JS(void, frontLine, (double x1, double y1, double x2, double y2, int rgb, int width), {
     Module.front.line(x1, y1, x2, y2, rgb, width);
 });
-EM_JS(void, frontCircle, (double x, double y, double r, int rgb, int width, int filled, int fillRgb), {
-    Module.front.circle(x, y, r, rgb, width, filled !== 0, fillRgb);
+EM_JS(void, frontCircle, (double x, double y, double outer, double inner, int rgb, int filled, int fillRgb), {
+    Module.front.circle(x, y, outer, inner, rgb, filled !== 0, fillRgb);
 });
 // clang-format on
 
 void WebFront::line(std::int16_t flags, float x1, float y1, float x2, float y2, std::uint32_t color)
 {
-    const double u = unit();
-    frontLine(x1 * u, y1 * u, x2 * u, y2 * u, int(outlineRgb(flags, color)), drawWidth());
+    const Point a = strokeAt(x1, y1), b = strokeAt(x2, y2);
+    frontLine(a.x, a.y, b.x, b.y, int(outlineRgb(flags, color)), drawWidth());
 }
 
 void WebFront::circle(std::int16_t flags, float x, float y, float radius, std::uint32_t color)
 {
-    const double u = unit();
-    frontCircle(x * u, y * u, radius * u, int(outlineRgb(flags, color)), drawWidth(), filled(),
-                int(fillRgb()));
+    const Rings r = rings(x, y, radius);
+    frontCircle(r.centre.x, r.centre.y, r.outer, r.inner, int(outlineRgb(flags, color)), filled(), int(fillRgb()));
 }
 
 void WebFront::start(double nowMs)

@@ -3,8 +3,18 @@
 
 // ---- The controls: the core's state shown, input turned into handlers ----
 
+// The hidden boxes are the store: a text written into one counts, as on
+// the desktop.
+function takeStoreWrites() {
+    SETTINGS.forEach((id, i) => {
+        if ($(id).value !== shownTexts[i])
+            withText($(id).value, (text) => core._zrcadlo_set_text(frontHandle, i, text));
+    });
+}
+
 // The controls as the core's behaviour leaves them; the address follows.
 function show() {
+    takeStoreWrites();
     const revision = core._zrcadlo_revision(frontHandle);
     if (revision === shownRevision)
         return;
@@ -15,7 +25,7 @@ function show() {
         option.tabIndex = core._zrcadlo_tab_stop(frontHandle, i) ? 0 : -1;
     });
     showSlowdown(core._zrcadlo_slowdown(frontHandle));
-    SETTINGS.forEach((id, i) => { $(id).value = core.UTF8ToString(core._zrcadlo_text(frontHandle, i)); });
+    SETTINGS.forEach((id, i) => { $(id).value = shownTexts[i] = core.UTF8ToString(core._zrcadlo_text(frontHandle, i)); });
     DESIGN.resultLabels.forEach((id, i) => {
         const label = $(id);
         label.style.left = core._zrcadlo_label(frontHandle, i, LABEL_LEFT) + 'px';

@@ -44,36 +44,30 @@ class Picture {
     // new recording.)
     begin() { this.repaint(); }
 
-    // A coordinate names the pixel that contains it; odd widths centre on
-    // the pixel, even ones on the boundary after it, as on the desktop.
-    static at(v, width) { return Math.floor(v) + (width % 2 ? 0.5 : 1); }
     static colour(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
 
+    // What the core hands over is ready to draw: ends at pixel centres, a
+    // circle as the ring between two discs (a solid dot where it has no hole).
     paint(op) {
         const c = this.context;
         if (op.kind === 'line') {
             c.strokeStyle = Picture.colour(op.rgb);
             c.lineWidth = op.width;
             c.beginPath();
-            c.moveTo(Picture.at(op.x1, op.width), Picture.at(op.y1, op.width));
-            c.lineTo(Picture.at(op.x2, op.width), Picture.at(op.y2, op.width));
+            c.moveTo(op.x1, op.y1);
+            c.lineTo(op.x2, op.y2);
             c.stroke();
             return;
         }
-        // The outline straddles the radius, filled as a ring between two
-        // discs, so that radius 1 at width 3 is a solid dot.
-        const x = Picture.at(op.x, op.width), y = Picture.at(op.y, op.width);
-        const r = Math.abs(op.r);
-        const outer = r + op.width / 2, inner = r - op.width / 2;
         c.beginPath();
-        c.arc(x, y, outer, 0, 2 * Math.PI);
-        if (!op.filled && inner > 0)
-            c.arc(x, y, inner, 0, 2 * Math.PI, true);
+        c.arc(op.x, op.y, op.outer, 0, 2 * Math.PI);
+        if (!op.filled && op.inner > 0)
+            c.arc(op.x, op.y, op.inner, 0, 2 * Math.PI, true);
         c.fillStyle = Picture.colour(op.rgb);
         c.fill();
-        if (op.filled && inner > 0) {
+        if (op.filled && op.inner > 0) {
             c.beginPath();
-            c.arc(x, y, inner, 0, 2 * Math.PI);
+            c.arc(op.x, op.y, op.inner, 0, 2 * Math.PI);
             c.fillStyle = Picture.colour(op.fillRgb);
             c.fill();
         }
@@ -118,7 +112,7 @@ window.addEventListener('afterprint', fitWindow);
 // What the core asks of the page.
 const front = {
     line(x1, y1, x2, y2, rgb, width) { picture.paint({ kind: 'line', x1, y1, x2, y2, rgb, width }); },
-    circle(x, y, r, rgb, width, filled, fillRgb) {
-        picture.paint({ kind: 'circle', x, y, r, rgb, width, filled, fillRgb });
+    circle(x, y, outer, inner, rgb, filled, fillRgb) {
+        picture.paint({ kind: 'circle', x, y, outer, inner, rgb, filled, fillRgb });
     },
 };

@@ -9,9 +9,7 @@ function cmdStart_Click() {
         return holdAction(cmdStart);
     if (!core)
         return;
-    // The hidden boxes are the store: what is written into them counts,
-    // as on the desktop.
-    SETTINGS.forEach((id, i) => withText($(id).value, (text) => core._zrcadlo_set_text(frontHandle, i, text)));
+    takeStoreWrites();
     pressing = true;
     win.classList.add('busy');
     busy.hidden = false;

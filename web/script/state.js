@@ -34,6 +34,7 @@ let ended = false;
 let replaying = false;     // what waited for a press is being taken
 let away = false;          // the user has gone from the page or its frame
 let shownRevision = -1;    // the core's state the controls show
+const shownTexts = ['', '', '']; // the store's texts as last shown in its boxes
 let following = false;     // the address follows the settings
 let shownAddress = '';     // the settings' address when last shown
 let heldResult = 0;        // the timer of a result held for the message before
