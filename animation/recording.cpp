@@ -14,16 +14,6 @@ Recording::Operation Recording::stamped(Kind kind) const
     return o;
 }
 
-void Recording::note(Operation operation)
-{
-    Operation o = stamped(operation.kind);
-    o.a = operation.a;
-    o.label = operation.label;
-    o.setting = operation.setting;
-    o.pause = operation.pause;
-    m_operations.push_back(o);
-}
-
 void Recording::clear()
 {
     m_operations.clear();
@@ -106,7 +96,6 @@ void Recording::replay(Canvas &canvas) const
         case Kind::FillColor: canvas.setFillColor(o.color); break;
         case Kind::Line: canvas.line(o.flags, o.a, o.b, o.c, o.d, o.color); break;
         case Kind::Circle: canvas.circle(o.flags, o.a, o.b, o.c, o.color); break;
-        default: break; // the host's: nothing to draw
         }
     }
 }

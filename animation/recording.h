@@ -4,21 +4,18 @@
 #pragma once
 
 #include "canvas.h"
-#include "pacer.h"
-#include "presshost.h"
 
 #include <vector>
 
-// What a press does, kept: every drawing operation goes on to the canvas
-// behind (if any) at once and is recorded with the drawing state in force,
-// so that a front end can draw the picture again at another size or pixel
-// ratio (a resize, a zoom, paper), also in the middle of a press. What the
-// press asks of its host may be noted among them, in order, for a record
-// of the whole press. A new press starts a new recording.
+// What a press draws, kept as a plain display list: every drawing
+// operation goes on to the canvas behind (if any) at once and is recorded
+// with the drawing state in force, so that a front end can draw the
+// picture again at another size or pixel ratio (a resize, a zoom, paper),
+// also in the middle of a press. A new press starts a new recording.
 class Recording : public Canvas
 {
 public:
-    enum class Kind { ScaleMode, DrawWidth, FillStyle, FillColor, Line, Circle, Left, Top, Visible, Read, Pause };
+    enum class Kind { ScaleMode, DrawWidth, FillStyle, FillColor, Line, Circle };
 
     struct Operation
     {
@@ -26,9 +23,6 @@ public:
         std::int16_t flags = 0;
         float a = 0, b = 0, c = 0, d = 0; // coordinates, radius or value
         std::uint32_t color = 0;          // a colour, or the state's new value
-        ResultLabel label = ResultLabel::Radius;
-        Setting setting = Setting::Posun;
-        Pacer::Duration pause{};
         // The drawing state in force when it was made.
         int drawWidth = 1;
         int fillStyle = FillStyle::Transparent;
@@ -44,9 +38,6 @@ public:
     void setFillColor(std::uint32_t color) override;
     void line(std::int16_t flags, float x1, float y1, float x2, float y2, std::uint32_t color) override;
     void circle(std::int16_t flags, float x, float y, float radius, std::uint32_t color) override;
-
-    // An operation of the host's, stamped with the drawing state.
-    void note(Operation operation);
 
     void clear();
     // Every drawing operation recorded, in order, on another canvas (or the

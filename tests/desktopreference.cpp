@@ -30,8 +30,6 @@
 
 namespace {
 
-const QStringList LabelNames{"labRadius", "labCas", "labZdroj", "labDetektor", "labSoucet"};
-
 QJsonObject layout()
 {
     Zrcadlo window;
@@ -67,9 +65,9 @@ QJsonObject press(const QString &posun, const QString &kmitocet, double ratio, c
     for (const RecordingHost::Op &op : h.operations()) {
         if (op.kind != RecordingHost::Kind::Left && op.kind != RecordingHost::Kind::Top)
             continue;
-        QJsonObject at = labels[LabelNames[int(op.label)]].toObject();
+        QJsonObject at = labels[QString::fromUtf8(Design::ResultLabelNames[std::size_t(op.label)].data())].toObject();
         at[op.kind == RecordingHost::Kind::Left ? "x" : "y"] = int(std::floor(op.a));
-        labels[LabelNames[int(op.label)]] = at;
+        labels[QString::fromUtf8(Design::ResultLabelNames[std::size_t(op.label)].data())] = at;
     }
     return labels;
 }

@@ -32,3 +32,18 @@ void RecordingHost::press()
     while (const auto length = press.step())
         pause(*length);
 }
+
+void RecordingHost::drawn()
+{
+    const Recording::Operation &o = Recording::operations().back();
+    m_log.push_back({Kind(int(o.kind)), o.flags, o.a, o.b, o.c, o.d, o.color, ResultLabel::Radius, Setting::Posun, {},
+                     o.drawWidth, o.fillStyle, o.fillColor});
+}
+
+void RecordingHost::note(Op op)
+{
+    op.drawWidth = drawWidth();
+    op.fillStyle = fillStyle();
+    op.fillColor = fillColor();
+    m_log.push_back(op);
+}

@@ -43,9 +43,8 @@ after(async () => {
 // ---- The driver: the page's state read in the page -------------------
 
 // Put into the page once it is ready; the same in every engine.
-function probe([W]) {
+function probe([W, labels]) {
     const $ = (id) => document.getElementById(id);
-    const labels = ['labRadius', 'labCas', 'labZdroj', 'labDetektor', 'labSoucet'];
     let presses = 0; // counted by the busy shield going away
     new MutationObserver((records) => { presses += records.filter((r) => r.oldValue === null).length; })
         .observe($('busy'), { attributes: true, attributeFilter: ['hidden'], attributeOldValue: true });
@@ -89,7 +88,7 @@ async function open(options = {}, browser = engine) {
     await page.waitFor(() => !document.getElementById('Zrcadlo')?.classList.contains('loading'));
     // Fitted to the viewport as it is now: a driver may still be sizing it.
     await fitted(page);
-    await page.evaluate(probe, DESIGN.field);
+    await page.evaluate(probe, [W, DESIGN.resultLabels]);
     return page;
 }
 // Fitted to the viewport as it is now.

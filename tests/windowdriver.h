@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "design.h"
 #include "zrcadlo.h"
 
 #include <QtTest>
@@ -17,7 +18,13 @@ class WindowDriver
 public:
     Zrcadlo *w = nullptr;
 
-    static inline const QStringList ResultLabels{"labRadius", "labCas", "labZdroj", "labDetektor", "labSoucet"};
+    // The design's result labels, by name.
+    static inline const QStringList ResultLabels = [] {
+        QStringList names;
+        for (std::string_view name : Design::ResultLabelNames)
+            names << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        return names;
+    }();
 
     template <typename T = QWidget>
     T *child(const QString &name) const

@@ -39,7 +39,8 @@ const markup = {
     option: (c) => `<div id="${c.name}" class="option" role="radio" aria-checked="false" tabindex="-1">`
         + `${escape(c.caption)}</div>`,
     scrollbar: (c) => `<div id="${c.name}" role="slider" tabindex="0" aria-label="${escape(c.accessibleName)}"`
-        + ' aria-orientation="horizontal" aria-valuemin="1" aria-valuemax="20" aria-valuenow="1"><div class="arrow left">'
+        + ` aria-orientation="horizontal" aria-valuemin="${design.slowdown[0]}" aria-valuemax="${design.slowdown[1]}"`
+        + ` aria-valuenow="${design.slowdown[2]}"><div class="arrow left">`
         + '</div><div class="trough"><div class="thumb"></div></div><div class="arrow right"></div></div>',
     picture: (c) => `<canvas id="${c.name}" width="${design.field[0]}" height="${design.field[1]}" tabindex="0" role="img"`
         + ` aria-label="${escape(c.accessibleName)}" aria-describedby="pictureDescription"`
@@ -71,7 +72,10 @@ const modules = MODULES.map((m) => read(join(source, 'script', m + '.js'))).join
     .replace('@DESIGN@', () => JSON.stringify(design));
 const script = read(coreJs) + "\n(() => {\n'use strict';\n\n" + modules + '})();\n';
 const guard = read(join(source, 'guard.js'));
-const style = read(join(out, 'fonts.css')) + read(join(source, 'zrcadlo.css')) + '\n/* The design table. */\n'
+// The window's grey and the margin around it, as the desktop paints them.
+const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+const colours = `:root { --grey: ${colour(design.grey)}; --margin: ${colour(design.margin)}; }\n`;
+const style = read(join(out, 'fonts.css')) + colours + read(join(source, 'zrcadlo.css')) + '\n/* The design table. */\n'
     + layout + '\n';
 if (/<\/script/i.test(script + guard) || /<\/style/i.test(style))
     throw new Error('a closing tag inside the inline script or style');
