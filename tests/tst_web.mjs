@@ -572,6 +572,9 @@ test('random clicks and keys during presses keep the rules', CHROMIUM_ONLY, asyn
         await idle(page);
         const s = await state(page), [posun, kmitocet, spomaleni] = s.settings.split('/');
         const at = `${where}, batch ${batch}: ${JSON.stringify(s)}`;
+        // Tab to "Konec" and a space or Enter on it end the program, as they should.
+        if (s.ended)
+            break;
         assert.deepEqual([s.checked, spomaleni], [[`op${posun}`, `op${kmitocet}`], s.slowdown], at);
         assert.ok(['0', '250'].includes(posun) && ['1', '2'].includes(kmitocet) && spomaleni >= 1 && spomaleni <= 20, at);
         assert.ok(s.labels === 0 || s.labels === 5, at);

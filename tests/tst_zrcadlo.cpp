@@ -609,8 +609,7 @@ void TestZrcadlo::heldInput_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("settings");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("options of both groups") << QStringList{"click op250", "click op2"} << "250/2/1" << false;
-    QTest::newRow("Konec last") << QStringList{"click op250", "click op2", "click cmdKonec"} << "250/2/1" << true;
+    // Clicks as people give them are the X11 test's (tests/heldinput.json).
     QTest::newRow("three quick clicks on the arrow") << QStringList{"double-click arrow", "click arrow"} << "0/1/4"
                                                      << false;
     QTest::newRow("Return on a focused Konec") << QStringList{"focus cmdKonec", "key Return"} << "0/1/1" << true;
