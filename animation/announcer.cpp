@@ -34,7 +34,7 @@ std::optional<std::string> Announcer::afterStep(const Press &press, Duration now
     if (press.finished()) {
         if (!m_ended) {
             m_ended = true;
-            m_held = Description::of(&press);
+            m_held = Description::result(press);
         }
         if (!m_held || !quiet)
             return std::nullopt;

@@ -18,6 +18,7 @@ Behaviour::Behaviour()
 void Behaviour::Form_Load()
 {
     select(Option::Op0);
+    m_said.clear();
     setText(Setting::Posun, std::string("0"));
     setText(Setting::Kmitocet, std::string("1"));
     setText(Setting::Spomaleni, std::to_string(Design::SlowdownStart));
@@ -28,8 +29,11 @@ void Behaviour::Form_Load()
 void Behaviour::op0_Click()
 {
     setText(Setting::Posun, "0");
+    const bool frequencyBack = !chosen(Option::Op1) && chosen(Option::Op2);
     select(Option::Op1);
     hideResultLabels();
+    if (frequencyBack)
+        m_said = "Kmitočet se vrátil na 1.";
 }
 
 void Behaviour::op250_Click()

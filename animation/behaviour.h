@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 // The window's behaviour, written once for every front end: the settings
 // store (three texts), the handlers named after their controls and events,
@@ -70,6 +71,9 @@ public:
     std::string address() const;
     // Goes up with every change of what a front end shows.
     unsigned revision() const { return m_revision; }
+    // What a handler changed that the user did not choose, to be said
+    // once ("Kmitočet se vrátil na 1."); empty when nothing.
+    std::string takeSaid() { return std::exchange(m_said, {}); }
 
     // PressHost: half pixels go to the pixel that contains them.
     void setLabelLeft(ResultLabel label, float left) override;
@@ -88,4 +92,5 @@ private:
     int m_slowdown = Design::SlowdownStart;
     std::array<Label, 5> m_labels;
     unsigned m_revision = 0;
+    std::string m_said;
 };

@@ -4,6 +4,7 @@
 #include "description.h"
 
 #include "press.h"
+#include "shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,36 +17,6 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr int Directions = 8;
 constexpr double ChainArrowUnits = 3.5;
 constexpr double MaxSpoken = 1e12;
-
-// A number as a person says it: whole, or with one decimal after a comma
-// when it has one. Made by hand: printf follows the process's locale.
-std::string spoken(double value, int decimals)
-{
-    // Texts the controls never write can make any number; none may overflow.
-    value = std::isfinite(value) ? std::clamp(value, -MaxSpoken, MaxSpoken) : 0.0;
-    long scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const long scaled = std::lround(std::abs(value) * double(scale));
-    std::string s = value < 0 && scaled != 0 ? "-" : "";
-    s += std::to_string(scaled / scale);
-    if (scaled % scale != 0) {
-        std::string fraction = std::to_string(scaled % scale);
-        fraction.insert(0, std::size_t(decimals) - fraction.size(), '0');
-        while (fraction.back() == '0')
-            fraction.pop_back();
-        s += ',';
-        s += fraction;
-    }
-    return s;
-}
-
-// A length in whole pixels, with the Czech plural.
-std::string pixels(double length)
-{
-    const std::string n = spoken(length, 0);
-    return n + (n == "1" || n == "-1" ? " pixel" : n == "2" || n == "3" || n == "4" ? " pixely" : " pixelů");
-}
 
 std::string settings(const Scene &s)
 {
@@ -89,6 +60,35 @@ std::string after(const Press &press, const SweepResult &r)
 
 } // namespace
 
+// A number as a person says it: whole, or with one decimal after a comma
+// when it has one. Made by hand: printf follows the process's locale.
+std::string spoken(double value, int decimals)
+{
+    // Texts the controls never write can make any number; none may overflow.
+    value = std::isfinite(value) ? std::clamp(value, -MaxSpoken, MaxSpoken) : 0.0;
+    long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long scaled = std::lround(std::abs(value) * double(scale));
+    std::string s = value < 0 && scaled != 0 ? "-" : "";
+    s += std::to_string(scaled / scale);
+    if (scaled % scale != 0) {
+        std::string fraction = std::to_string(scaled % scale);
+        fraction.insert(0, std::size_t(decimals) - fraction.size(), '0');
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        s += ',';
+        s += fraction;
+    }
+    return s;
+}
+
+std::string pixels(double length)
+{
+    const std::string n = spoken(length, 0);
+    return n + (n == "1" || n == "-1" ? " pixel" : n == "2" || n == "3" || n == "4" ? " pixely" : " pixelů");
+}
+
 std::string direction(double dx, double dy)
 {
     static const char *const Words[Directions] = {"vpravo", "vpravo nahoru", "nahoru", "vlevo nahoru",
@@ -102,10 +102,19 @@ std::string direction(double dx, double dy)
 std::string of(const Press *press)
 {
     if (!press || !press->started())
-        return "Obraz je prázdný. Tlačítko Start ho nakreslí.";
-    if (const auto results = press->results())
-        return after(*press, *results);
+        return "Obraz je prázdný. Tlačítko Start ho nakreslí: nahoře zdroj světla a detektor, pod nimi vodorovné "
+               "zrcadlo ze 30 elementů. Pod zrcadlem řada radiusvektorů a graf času, vpravo nahoře řetěz "
+               "radiusvektorů a jejich zelený součet.";
+    if (press->finished())
+        return result(*press) + " " + Shape::of(*press)
+               + " Obraz s fokusem: šipkami vlevo a vpravo, Home a End projdete elementy, Esc výběr zruší.";
     return during(*press);
+}
+
+std::string result(const Press &press)
+{
+    const auto results = press.results();
+    return results ? after(press, *results) : std::string();
 }
 
 } // namespace Description

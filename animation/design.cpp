@@ -121,7 +121,10 @@ std::string json()
     for (std::size_t i = 0; i < Options.size(); ++i)
         out << (i ? "," : "") << "{\"name\":" << quoted(Options[i].name) << ",\"frame\":" << quoted(Options[i].frame)
             << ",\"text\":" << quoted(Options[i].text) << '}';
-    out << "],\"focusOrder\":[";
+    out << "],\"descriptions\":{";
+    for (std::size_t i = 0; i < Descriptions.size(); ++i)
+        out << (i ? "," : "") << quoted(Descriptions[i].first) << ':' << quoted(Descriptions[i].second);
+    out << "},\"focusOrder\":[";
     const auto stops = tabOrder();
     for (std::size_t i = 0; i < stops.size(); ++i)
         out << (i ? "," : "") << quoted(stops[i]->name);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The window as it opens, once for every front end: each control's name,
@@ -89,6 +90,11 @@ struct Option
 };
 inline constexpr std::array<Option, 4> Options{{
     {"op0", "frmPosun", "0"}, {"op250", "frmPosun", "250"}, {"op1", "frmKmitocet", "1"}, {"op2", "frmKmitocet", "2"}}};
+
+// What explains a control to a screen reader, where another control's
+// caption does: the shift's label explains its group.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 1> Descriptions{
+    {{"frmPosun", "labPosun"}}};
 
 // The control of that name; a name not in the table is a programming error.
 const Control &control(std::string_view name);

@@ -35,6 +35,7 @@ public:
     // Valid once started.
     const Scene &scene() const { return m_scene; }
     const Progress &progress() const { return m_sweep.progress(); }
+    const std::vector<ElementTrace> &traces() const { return m_sweep.traces(); }
     // The least-time point and graph y and the chain tip, once finished.
     std::optional<SweepResult> results() const;
 

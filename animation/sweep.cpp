@@ -63,6 +63,8 @@ void Sweep::drawNext(Canvas &canvas)
     canvas.setDrawWidth(1);
     const double nextX = r.chainTipX + chainArrow * c;
     const double nextY = r.chainTipY + chainArrow * sn;
+    m_traces.push_back({xM, L, theta, xM, arrowRowY, xM + s.arrowUnit * c, arrowRowY + s.arrowUnit * sn, g,
+                        r.chainTipX, r.chainTipY, nextX, nextY});
     canvas.line(DrawFlags::Line, float(r.chainTipX), float(r.chainTipY), float(nextX), float(nextY), dark);
     r.chainTipX = nextX;
     r.chainTipY = nextY;

@@ -108,6 +108,14 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
         p.fillRect(QRectF(right, 0, width() - right, height()), grey);
     if (bottom < height())
         p.fillRect(QRectF(0, bottom, width(), height() - bottom), grey);
+    if (m_overlay) {
+        p.save();
+        p.scale(m_scale, m_scale);
+        p.setRenderHint(QPainter::Antialiasing);
+        Picture over(p);
+        m_overlay(over);
+        p.restore();
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(this);
@@ -125,5 +133,11 @@ void DrawingSurface::focusInEvent(QFocusEvent *event)
 void DrawingSurface::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    update();
+}
+
+void DrawingSurface::setOverlay(std::function<void(Canvas &)> draw)
+{
+    m_overlay = std::move(draw);
     update();
 }

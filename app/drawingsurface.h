@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 // The window's drawing field: a widget that shows a Picture. A press draws
 // on the picture itself; every operation gets onto the screen within one
@@ -36,6 +37,9 @@ public:
 
     // Puts everything drawn so far on the screen now.
     void flush();
+    // What is drawn over the picture, in field pixels, and never into it
+    // (an explored element); none by default.
+    void setOverlay(std::function<void(Canvas &)> draw);
 
     // Longest time a drawn operation may wait before it is shown.
     static constexpr std::chrono::milliseconds FlushInterval{8};
@@ -54,6 +58,7 @@ private:
     Picture m_picture;
     Recording m_recording{m_picture};
     qreal m_scale = 1.0;
+    std::function<void(Canvas &)> m_overlay;
     QRect m_unshown;
     std::chrono::steady_clock::time_point m_oldestUnshown;
 };

@@ -28,8 +28,10 @@ void Narration::describe(const Press *press, bool pressing)
 {
     m_again.stop();
     const Announcer::Narration n = m_announcer.next(press, now());
-    if (n.description)
-        m_picture.setAccessibleDescription(QString::fromStdString(*n.description));
+    if (n.description) {
+        m_description = QString::fromStdString(*n.description);
+        m_picture.setAccessibleDescription(m_description);
+    }
     if (n.say)
         m_notice.say(QString::fromStdString(*n.say));
     if (n.again && !pressing) {
@@ -37,4 +39,14 @@ void Narration::describe(const Press *press, bool pressing)
         m_again.start(std::chrono::duration_cast<std::chrono::milliseconds>(
             std::max(*n.again - now(), Pacer::Duration::zero())));
     }
+}
+
+void Narration::explore(const std::string &words)
+{
+    if (words.empty()) {
+        m_picture.setAccessibleDescription(m_description);
+        return;
+    }
+    m_picture.setAccessibleDescription(QString::fromStdString(words));
+    m_notice.say(QString::fromStdString(words));
 }

@@ -25,6 +25,9 @@ public:
     void restart() { m_announcer = Announcer(); }
     // After a step of the press (null before any), and once it is over.
     void describe(const Press *press, bool pressing);
+    // An element explored: its words are the picture's description and
+    // are said; none, and the picture is described as a whole again.
+    void explore(const std::string &words);
 
 private:
     QWidget &m_picture;
@@ -32,4 +35,5 @@ private:
     Announcer m_announcer;
     QTimer m_again;
     const Press *m_held = nullptr; // the press whose result waits
+    QString m_description;         // the picture's, as a whole
 };

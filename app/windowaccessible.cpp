@@ -7,8 +7,10 @@
 #include "drawingsurface.h"
 #include "notice.h"
 #include "optionaccessible.h"
+#include "slideraccessible.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -64,5 +66,7 @@ QAccessibleInterface *WindowAccessible::factory(const QString &, QObject *object
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *option = qobject_cast<QRadioButton *>(object))
         return new OptionAccessible(option);
+    if (auto *bar = qobject_cast<QScrollBar *>(object))
+        return new SliderAccessible(bar);
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "controlfactory.h"
 #include "layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,6 +32,10 @@ WindowControls::WindowControls(QWidget &window, Layout &layout, Behaviour &behav
     for (std::size_t i = 0; i < stops.size(); ++i)
         QWidget::setTabOrder(control(stops[i]->name), control(stops[(i + 1) % stops.size()]->name));
 
+    for (const auto &[described, by] : Design::Descriptions)
+        control(described)->setAccessibleDescription(
+            QString::fromStdString(Design::oneLine(Design::control(by).caption)));
+
     for (Behaviour::Option option : Behaviour::AllOptions)
         connectOption(option);
     connect(control<QScrollBar>("HScroll1"), &QScrollBar::valueChanged, this, [this](int value) {
@@ -45,6 +50,7 @@ WindowControls::WindowControls(QWidget &window, Layout &layout, Behaviour &behav
 void WindowControls::connectOption(Behaviour::Option option)
 {
     auto *button = control<QRadioButton>(Behaviour::design(option).name);
+    button->installEventFilter(this);
     // Chosen from code or by the user.
     connect(button, &QRadioButton::toggled, this, [this, option](bool on) {
         if (on)
@@ -56,6 +62,22 @@ void WindowControls::connectOption(Behaviour::Option option)
         if (std::exchange(m_selectedAtPress, false))
             m_run([this, option] { m_behaviour.click(option); });
     });
+}
+
+bool WindowControls::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const Behaviour::Option *option = Behaviour::named(watched->objectName().toStdString());
+        if (option && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            auto *other = control<QRadioButton>(Behaviour::design(Behaviour::partner(*option)).name);
+            other->setFocus(Qt::TabFocusReason);
+            other->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowControls::show()

@@ -30,6 +30,11 @@ public:
     // The controls as the behaviour leaves them, handlers not run again.
     void show();
 
+protected:
+    // Up and Down move within an option group as Left and Right do, as on
+    // the classic desktop.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectOption(Behaviour::Option option);
     QLineEdit *store(Setting setting) const;

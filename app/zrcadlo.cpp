@@ -11,6 +11,7 @@
 #include "windowaccessible.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -71,7 +72,21 @@ void Zrcadlo::act(std::function<void()> call)
     m_run.whenIdle([this, call = std::move(call)] {
         call();
         m_controls->show();
+        if (const std::string said = m_behaviour.takeSaid(); !said.empty())
+            m_notice->say(QString::fromStdString(said));
+        // A change of settings: the picture no longer shows them.
+        if (m_explorer.selected()) {
+            m_explorer.clear();
+            explored();
+        }
     });
+}
+
+void Zrcadlo::explored()
+{
+    m_surface->setOverlay(m_explorer.selected() ? std::function<void(Canvas &)>([this](Canvas &c) { m_explorer.draw(c); })
+                                                : nullptr);
+    m_narration->explore(m_explorer.words());
 }
 
 void Zrcadlo::Form_Load()
@@ -124,6 +139,8 @@ void Zrcadlo::cmdStart_Click()
         return;
     }
     m_surface->beginPress();
+    m_explorer.attach(nullptr);
+    explored();
     m_press = std::make_unique<Press>(m_surface->canvas(), *this);
     m_narration->restart();
     m_run.begin([this] { stretch(); });
@@ -140,6 +157,7 @@ void Zrcadlo::stretch()
         }
     }
     m_surface->flush();
+    m_explorer.attach(m_press.get());
     m_run.finish();
     describe();
 }
@@ -226,10 +244,33 @@ void Zrcadlo::paintEvent(QPaintEvent *)
 
 void Zrcadlo::keyPressEvent(QKeyEvent *event)
 {
+    // On the picture the arrows, Home and End walk its elements, and Esc
+    // leaves an element before full screen.
+    static const QHash<int, std::string_view> Explore{{Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"},
+                                                      {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
+                                                      {Qt::Key_Escape, "Escape"}};
+    if (focusWidget() == m_surface && event->modifiers() == Qt::NoModifier && Explore.contains(event->key())
+        && m_explorer.key(Explore.value(event->key()))) {
+        explored();
+        return;
+    }
     // Keys, not shortcuts: held during a press like any other key, they
     // act after it, in order.
     if (!m_fullScreen->take(event) && !m_actions->key(event))
         QWidget::keyPressEvent(event);
+}
+
+void Zrcadlo::mousePressEvent(QMouseEvent *event)
+{
+    // A click or tap on an element's mark, arrow, graph point or chain
+    // arrow takes it, and the keys go on from there.
+    const QPointF at = m_layout.toDesign(event->position());
+    if (childAt(event->position().toPoint()) == m_surface && m_explorer.click(at.x(), at.y())) {
+        m_surface->setFocus(Qt::MouseFocusReason);
+        explored();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void Zrcadlo::mouseDoubleClickEvent(QMouseEvent *event)

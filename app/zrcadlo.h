@@ -4,6 +4,7 @@
 #pragma once
 
 #include "behaviour.h"
+#include "explorer.h"
 #include "fullscreen.h"
 #include "layout.h"
 #include "narration.h"
@@ -82,6 +83,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // A behaviour's call now, or during a press after it; then shown.
@@ -90,6 +92,8 @@ private:
     void stretch();
     // The picture's words after a step of a press, or once it is over.
     void describe();
+    // The explored element shown over the picture and said, or none.
+    void explored();
     // The content fitted to the window's size and ratio, and drawn again.
     void fitContent();
 
@@ -104,5 +108,6 @@ private:
     std::unique_ptr<PictureActions> m_actions;
     // The last press, kept until the next one: the picture stands.
     std::unique_ptr<Press> m_press;
+    Explorer m_explorer;
     bool m_fittedToScreen = false;
 };

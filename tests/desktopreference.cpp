@@ -8,7 +8,7 @@
 //   desktopreference design
 //       the design table both front ends are built from
 //   desktopreference press POSUN KMITOCET RATIO OUT.ppm
-//       the core's press painted by the desktop's picture at that device
+//       its result labels' places and its chain arrows' middles; the core's press painted by the desktop's picture at that device
 //       pixel ratio, and where it put the labels (whole pixels)
 #include "design.h"
 #include "drawingsurface.h"
@@ -59,7 +59,9 @@ QJsonObject press(const QString &posun, const QString &kmitocet, double ratio, c
     h.texts[Setting::Posun] = posun;
     h.texts[Setting::Kmitocet] = kmitocet;
     h.texts[Setting::Spomaleni] = "0";
-    h.press();
+    Press press(h, h);
+    while (const auto pause = press.step())
+        h.pause(*pause);
     h.picture.snapshot().convertToFormat(QImage::Format_RGB888).save(out, "PPM");
     QJsonObject labels;
     for (const RecordingHost::Op &op : h.operations()) {
@@ -69,7 +71,11 @@ QJsonObject press(const QString &posun, const QString &kmitocet, double ratio, c
         at[op.kind == RecordingHost::Kind::Left ? "x" : "y"] = int(std::floor(op.a));
         labels[QString::fromUtf8(Design::ResultLabelNames[std::size_t(op.label)].data())] = at;
     }
-    return labels;
+    // Where each element's chain arrow is, halfway along it.
+    QJsonArray chain;
+    for (const ElementTrace &e : press.traces())
+        chain.append(QJsonArray{(e.chainX + e.chainEndX) / 2, (e.chainY + e.chainEndY) / 2});
+    return {{"labels", labels}, {"chain", chain}};
 }
 
 } // namespace

@@ -105,7 +105,7 @@ async function launchFirefox() {
 
 // W3C WebDriver's key codes for the keys the tests press.
 const WEBDRIVER_KEYS = { Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
-                         Space: ' ', End: '\uE010', Home: '\uE011',
+                         Escape: '\uE00C', Space: ' ', End: '\uE010', Home: '\uE011',
                          ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' };
 
 const freePort = () => new Promise((done, fail) => {

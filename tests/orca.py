@@ -124,6 +124,7 @@ ROWS = {
          ["space"], [r"oznámení Animace běží\.$", "=oznámení Nakresleno.*" + RESULT, "at once 1.5"]),
         ("the picture read again by Tab, after the scroll bar",
          ["Tab"] * 4, [r"Zpomalení animace", "then Tab", PICTURE + " obrázek", r"^Nakresleno.*" + RESULT]),
+        ("its elements walked by the arrows", ["Right"] * 3, [r"Element 3 z 30: dráha 436 pixelů"]),
         ("the group named once", ["Tab"], [r"Start tlačítko", "then Tab", r"^Posun", r"=^0\."]),
         ("the screen reader's own key answered during a slow press",
          ["shift+Tab"] * 3 + ["End"], [r"^20", "then Tab Tab space", r"oznámení Animace běží", "during", "at once 30"]),
@@ -137,8 +138,13 @@ ROWS = {
         ("the group named once", ["Tab"], [r"^Posun panel", r"=^0\."]),
         ("the picture read again by Tab after the slider", ["Tab"] * 3,
          [r"Zpomalení animace", "then Tab", PICTURE, "Nakresleno.*" + RESULT]),
-        ("and in browse mode, as the page's graphic", ["ctrl+Home", "g"], [PICTURE, "Nakresleno.*" + RESULT]),
-        ("a heading names the program", ["h"], [r"^Zrcadlo záhlaví úrovně 1"]),
+        # Orca reads an image in browse mode; Orca+A hands the arrows to the page.
+        ("its elements walked by the arrows", ["KP_Insert+a", "Right", "Right", "Right"],
+         [r"Element 3 z 30: dráha 436 pixelů"]),
+        ("and in browse mode, as the page's graphic, Esc having left the element",
+         ["Escape", "KP_Insert+a", "ctrl+Home", "g"],
+         [r"^Zrcadlo záhlaví úrovně 1", PICTURE, "Nakresleno.*" + RESULT]),
+        ("the elements' table under a heading of its own", ["h"], [r"^Elementy zrcadla záhlaví úrovně 2"]),
     ],
 }
 

@@ -170,8 +170,8 @@ const desktopPresses = new Map();
 function desktopPress(posun, kmitocet, ratio) {
     const key = [posun, kmitocet, ratio].join('/'), ppm = join(scratch, key.replaceAll('/', '-') + '.ppm');
     if (!desktopPresses.has(key)) {
-        const labels = reference('press', posun, kmitocet, String(ratio), ppm);
-        desktopPresses.set(key, { labels, ...readPpm(ppm) });
+        const { labels, chain } = reference('press', posun, kmitocet, String(ratio), ppm);
+        desktopPresses.set(key, { labels, chain, ...readPpm(ppm) });
     }
     return desktopPresses.get(key);
 }
@@ -266,7 +266,9 @@ test('the window and every control at its place, as on the desktop, every line o
         [name, d.visible ? [d.x, d.y, d.width, d.height] : null, d.caption, d.visible, []]));
     assert.deepEqual([got.size, got.background, got.focus, got.title, got.lang, got.store, got.picture],
                      [DESIGN.field, 'rgb(192, 192, 192)', 'cmdStart', 'Zrcadlo – ' + DESIGN.caption, 'cs',
-                      ['hidden', 'hidden', 'hidden'], ['img', 'Obraz odrazu světla', 'Obraz je prázdný. Tlačítko Start ho nakreslí.']]);
+                      ['hidden', 'hidden', 'hidden'], ['img', 'Obraz odrazu světla', 'Obraz je prázdný. Tlačítko Start ho nakreslí: '
+                      + 'nahoře zdroj světla a detektor, pod nimi vodorovné zrcadlo ze 30 elementů. Pod zrcadlem řada '
+                      + 'radiusvektorů a graf času, vpravo nahoře řetěz radiusvektorů a jejich zelený součet.']]);
     // The desktop's accessible names; the store is not in the tree.
     if (ENGINE === 'chromium') {
         const tree = await page.native.locator('#Zrcadlo').ariaSnapshot();
@@ -373,6 +375,50 @@ const heldRows = (touch) => HELD.rows.filter((row) => (row.only === 'touch') ===
     row.ended ? { ended: true } : { settings: row.settings }]);
 test('held during a press: pointers as given', (t) => inputRows(t, heldRows(false)));
 test('held during a press: a finger', CHROMIUM_ONLY, (t) => inputRows(t, heldRows(true), { touch: true }));
+
+// The picture walked element by element: by the keys on the picture and by
+// a click on an element's chain arrow (where the desktop has it), said in
+// its description, drawn over the picture, and every element in a table.
+const EXPLORED = [
+    ['Right three times', '0/1', ['focus:picture', 'key:ArrowRight', 'key:ArrowRight', 'key:ArrowRight'],
+     /^Element 3 z 30: dráha 436 pixelů/, true],
+    ['a click on a chain arrow', '0/2', ['chain:7'], /^Element 7 z 30/, true],
+    ['Esc leaves it', '250/1', ['focus:picture', 'key:End', 'key:Escape'], /^Nakresleno s nastavením posun 250/, false],
+];
+test('the picture explored: the keys, a click on a chain arrow, the table of its elements', async (t) => {
+    for (const [name, settings, actions, described, shown] of EXPLORED) {
+        await t.test(name, async () => {
+            const [posun, kmitocet] = settings.split('/');
+            const page = await open();
+            await page.evaluate(() => { document.getElementById('nSpomaleni').value = '0'; });
+            for (const action of [`click:op${posun}`, `click:op${kmitocet}`, 'click:cmdStart', 'wait'])
+                await act(page, action);
+            for (const action of actions) {
+                const [verb, what] = action.split(':');
+                if (verb === 'chain')
+                    await page.pointer([await at(page, ...desktopPress(posun, kmitocet, 1).chain[Number(what) - 1])]);
+                else
+                    await act(page, action);
+            }
+            const got = await page.evaluate(() => {
+                const table = document.getElementById('elementTable');
+                return { described: document.getElementById('pictureDescription').textContent,
+                         rows: table.rows.length, heading: table.rows[0].cells[0].textContent };
+            });
+            assert.match(got.described, described);
+            assert.deepEqual([got.rows, got.heading], [31, 'Element']);
+            const { width, height, rgb } = await canvasPixels(page);
+            let blue = 0;
+            for (let i = 0; i < width * height; i++) {
+                const [r, g, b] = rgb(i);
+                blue += r < 0x30 && g < 0x30 && b > 0xA0;
+            }
+            assert.equal(blue > 20, shown, `${blue} highlighted pixels`);
+            assert.deepEqual(await errors(page), []);
+            await page.close();
+        });
+    }
+});
 
 // The browser's own keys during a press are the browser's at once (zoom,
 // find, history): none is cancelled, none waits for the press.

@@ -422,6 +422,11 @@ void TestZrcadlo::arrowKeysMoveWithinGroup()
     QTest::keyClick(child("op2"), Qt::Key_Left);
     QVERIFY(checked("op1"));
     QCOMPARE(text("nKmitocet"), QString("1"));
+    // Up and Down too, as on the classic desktop.
+    QTest::keyClick(child("op1"), Qt::Key_Down);
+    QVERIFY(checked("op2") && QApplication::focusWidget() == child("op2"));
+    QTest::keyClick(child("op2"), Qt::Key_Up);
+    QVERIFY(checked("op1") && QApplication::focusWidget() == child("op1"));
 }
 
 void TestZrcadlo::pressThroughTheWindow()

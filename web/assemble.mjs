@@ -34,13 +34,14 @@ const lines = (caption) => {
 };
 const markup = {
     button: (c) => `<button id="${c.name}" type="button">${escape(c.caption)}</button>`,
-    frame: (c) => `<fieldset id="${c.name}"><legend>${escape(c.caption)}</legend>\n`
+    frame: (c) => `<fieldset id="${c.name}"${design.descriptions[c.name] ? ` aria-describedby="${design.descriptions[c.name]}"` : ''}>`
+        + `<legend>${escape(c.caption)}</legend>\n`
         + ordered(within(c.name)).map(control).join('\n') + '\n</fieldset>',
     option: (c) => `<div id="${c.name}" class="option" role="radio" aria-checked="false" tabindex="-1">`
         + `${escape(c.caption)}</div>`,
     scrollbar: (c) => `<div id="${c.name}" role="slider" tabindex="0" aria-label="${escape(c.accessibleName)}"`
         + ` aria-orientation="horizontal" aria-valuemin="${design.slowdown[0]}" aria-valuemax="${design.slowdown[1]}"`
-        + ` aria-valuenow="${design.slowdown[2]}"><div class="arrow left">`
+        + ` aria-valuenow="${design.slowdown[2]}" aria-valuetext="${design.slowdown[2]}"><div class="arrow left">`
         + '</div><div class="trough"><div class="thumb"></div></div><div class="arrow right"></div></div>',
     picture: (c) => `<canvas id="${c.name}" width="${design.field[0]}" height="${design.field[1]}" tabindex="0" role="img"`
         + ` aria-label="${escape(c.accessibleName)}" aria-describedby="pictureDescription"`
@@ -67,7 +68,7 @@ const layout = design.controls.filter((c) => c.kind !== 'store').map((c) => {
 // ---- The page --------------------------------------------------------
 
 // The page's script: its modules in one scope, in this order, the state first.
-const MODULES = ['state', 'picture', 'controls', 'press', 'held', 'link', 'startup'];
+const MODULES = ['state', 'picture', 'controls', 'press', 'explore', 'held', 'link', 'startup'];
 const modules = MODULES.map((m) => read(join(source, 'script', m + '.js'))).join('\n')
     .replace('@DESIGN@', () => JSON.stringify(design));
 const script = read(coreJs) + "\n(() => {\n'use strict';\n\n" + modules + '})();\n';

@@ -38,6 +38,7 @@ void WebFront::circle(std::int16_t flags, float x, float y, float radius, std::u
 void WebFront::start(double nowMs)
 {
     m_recording.clear();
+    explorer.attach(nullptr);
     m_press = std::make_unique<Press>(m_recording, behaviour);
     m_announcer = Announcer();
     m_schedule = Pacer::Schedule(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -49,6 +50,14 @@ void WebFront::redraw()
     // The press set every state it relies on through the recording, so the
     // state ends where it stood.
     m_recording.replay(*this);
+    // Over the picture, never into its drawing state, which persists.
+    const int mode = scaleMode(), width = drawWidth(), style = fillStyle();
+    const std::uint32_t colour = fillColor();
+    explorer.draw(*this);
+    setScaleMode(mode);
+    setDrawWidth(width);
+    setFillStyle(style);
+    setFillColor(colour);
 }
 
 double WebFront::pauseDue(double pauseMs, double nowMs)
@@ -69,8 +78,11 @@ double WebFront::step()
     if (!m_press)
         return NoPause;
     const auto pause = m_press->step();
-    if (!pause)
+    if (!pause) {
+        if (!explorer.ready())
+            explorer.attach(m_press.get());
         return NoPause;
+    }
     return std::chrono::duration<double, std::milli>(*pause).count();
 }
 

@@ -6,6 +6,7 @@
 #include "announcer.h"
 #include "behaviour.h"
 #include "drawingstate.h"
+#include "explorer.h"
 #include "fit.h"
 #include "pacer.h"
 #include "press.h"
@@ -27,11 +28,13 @@ public:
 
     Behaviour behaviour;
     HeldInput held;
+    Explorer explorer;
     std::vector<HeldInput::Event> taken; // what the script is taking now
 
     // A new press replaces the last one, whose values and picture go with it.
     void start(double nowMs);
-    // The picture so far, drawn again (on a canvas the script has emptied).
+    // The picture so far, drawn again (on a canvas the script has emptied),
+    // with the explored element over it.
     void redraw();
     // The window's place in a viewport, kept for the script to read.
     void fit(double width, double height, double devicePixelRatio) { placement = Fit::place(width, height, devicePixelRatio); }
@@ -50,6 +53,7 @@ public:
     // address for the settings as they stand.
     std::string linkErrors;
     std::string address;
+    std::string text; // another text handed to the script
 
 private:
     Recording m_recording{*this};

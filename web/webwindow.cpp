@@ -44,6 +44,12 @@ EMSCRIPTEN_KEEPALIVE void zrcadlo_set_slowdown(WebFront *front, int value)
 {
     front->behaviour.setSlowdown(value);
 }
+// What a handler changed beside the user's choice, to be said; empty if nothing.
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_take_said(WebFront *front)
+{
+    front->text = front->behaviour.takeSaid();
+    return front->text.c_str();
+}
 // A text written straight into the store's hidden box.
 EMSCRIPTEN_KEEPALIVE void zrcadlo_set_text(WebFront *front, int setting, const char *text)
 {
@@ -152,5 +158,38 @@ EMSCRIPTEN_KEEPALIVE unsigned zrcadlo_held_modifiers(WebFront *front, int i)
 EMSCRIPTEN_KEEPALIVE int zrcadlo_held_code(WebFront *front, int i)
 {
     return taken(front, i).code;
+}
+
+// The explorer: a key's name or a click at a design point, whether taken;
+// then the words of the element selected (empty for none) and the cells
+// of an element's row, joined by tabs.
+EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_key(WebFront *front, const char *key)
+{
+    return front->explorer.key(key);
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_click(WebFront *front, double x, double y)
+{
+    return front->explorer.click(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void zrcadlo_explore_clear(WebFront *front)
+{
+    front->explorer.clear();
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_count(WebFront *front)
+{
+    return front->explorer.count();
+}
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_explore_words(WebFront *front)
+{
+    front->text = front->explorer.words();
+    return front->text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_explore_row(WebFront *front, int element)
+{
+    const std::vector<std::string> cells = element > 0 ? front->explorer.cells(element) : Explorer::headings();
+    front->text.clear();
+    for (const std::string &cell : cells)
+        front->text += (front->text.empty() ? "" : "\t") + cell;
+    return front->text.c_str();
 }
 }

@@ -39,6 +39,8 @@ function showSlowdown(value) {
     if (String(value) === HScroll1.getAttribute('aria-valuenow'))
         return;
     HScroll1.setAttribute('aria-valuenow', String(value));
+    // Said as the number it is, not as a percentage of the bar.
+    HScroll1.setAttribute('aria-valuetext', String(value));
     const trough = HScroll1.querySelector('.trough'), thumb = HScroll1.querySelector('.thumb');
     const room = trough.clientWidth - thumb.offsetWidth;
     thumb.style.left = Math.round(room * (value - SLOWDOWN_MIN) / (SLOWDOWN_MAX - SLOWDOWN_MIN)) + 'px';
@@ -58,8 +60,13 @@ addEventListener('focus', () => { away = false; });
 // An option by a click or the space bar (on the chosen one its handler runs
 // again), or by an arrow key or the focus.
 function chooseOption(option, clicked) {
+    leaveElement();
     core._zrcadlo_option(frontHandle, OPTIONS.indexOf(option), clicked ? 1 : 0);
     show();
+    // What a handler changed beside the choice, said.
+    const said = core.UTF8ToString(core._zrcadlo_take_said(frontHandle));
+    if (said)
+        $('announcer').textContent = said;
 }
 function clickOption(option) {
     const chosen = option.getAttribute('aria-checked') === 'true';
@@ -76,6 +83,7 @@ for (const option of OPTIONS)
 
 const slowdown = () => core._zrcadlo_slowdown(frontHandle);
 function setSlowdown(value) {
+    leaveElement();
     core._zrcadlo_set_slowdown(frontHandle, value);
     show();
 }
@@ -142,10 +150,12 @@ function toggleFullScreen() {
 }
 const isFullScreenKey = (event) => event.key.toLowerCase() === 'f' && !event.ctrlKey && !event.altKey && !event.metaKey;
 
-// A click on a control, live or taken after a press.
-function click(target, clientX) {
+// A click on a control or the picture, live or taken after a press.
+function click(target, clientX, clientY) {
     if (ended || !target)
         return;
+    if (target.id === 'picture')
+        return exploreAt(clientX, clientY);
     const option = target.closest('.option');
     if (option)
         return clickOption(option);
@@ -175,6 +185,8 @@ function key(event, replayed) {
         toggleFullScreen();
         return true;
     }
+    if (target?.id === 'picture' && explore(event))
+        return true;
     if (event.key === 'Tab') {
         if (!replayed)
             return false;
@@ -229,7 +241,7 @@ win.addEventListener('click', (event) => {
         return;
     if (pressing)
         return event.target.closest('[id]') && holdAction(event.target.closest('[id]'));
-    click(event.target, event.clientX);
+    click(event.target, event.clientX, event.clientY);
 });
 // Full screen changes how the page is shown, not the program's state, so
 // it is taken at once, also during a press.

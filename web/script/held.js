@@ -109,7 +109,7 @@ function take(event) {
     } else {
         const control = (e) => e?.closest('.option, #HScroll1, button, canvas');
         if (!replay.drag && under && control(under) && control(under) === control(replay.down))
-            click(under, x);
+            click(under, x, y);
         replay.down = replay.drag = null;
     }
 }

@@ -14,6 +14,7 @@ function cmdStart_Click() {
     win.classList.add('busy');
     busy.hidden = false;
     core._zrcadlo_start(frontHandle, performance.now());
+    listElements();
     picture.begin();
     pressOn();
 }
@@ -41,6 +42,7 @@ function pressOn() {
     pressing = false;
     busy.hidden = true;
     win.classList.remove('busy');
+    listElements();
     describe();
     takeHeldInput();
 }
@@ -53,7 +55,7 @@ function describe() {
     core._zrcadlo_narrate(frontHandle, performance.now());
     const description = core._zrcadlo_narration_description(frontHandle);
     if (description)
-        $('pictureDescription').textContent = core.UTF8ToString(description);
+        $('pictureDescription').textContent = pictureWords = core.UTF8ToString(description);
     const said = core._zrcadlo_narration_say(frontHandle);
     if (said)
         $('announcer').textContent = core.UTF8ToString(said);

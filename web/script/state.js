@@ -38,3 +38,4 @@ const shownTexts = ['', '', '']; // the store's texts as last shown in its boxes
 let following = false;     // the address follows the settings
 let shownAddress = '';     // the settings' address when last shown
 let heldResult = 0;        // the timer of a result held for the message before
+let pictureWords = '';     // the picture's description as a whole
