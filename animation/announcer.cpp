@@ -55,14 +55,13 @@ std::optional<Announcer::Duration> Announcer::due() const
     return m_quietAt;
 }
 
-bool Announcer::describeNow(const Press &press, Duration now)
+bool Announcer::describeNow(const Press &press, bool saying)
 {
+    // A screen reader that sits on the picture hears each change of its
+    // description: it changes when a message is said, and once at the end.
     if (press.finished())
         return !std::exchange(m_describedEnd, true);
-    if (m_describedAt && now - *m_describedAt < DescriptionInterval)
-        return false;
-    m_describedAt = now;
-    return true;
+    return saying;
 }
 
 Announcer::Narration Announcer::next(const Press *press, Duration now)
@@ -70,9 +69,9 @@ Announcer::Narration Announcer::next(const Press *press, Duration now)
     if (!press)
         return {Description::of(nullptr), std::nullopt, std::nullopt};
     Narration n;
-    if (describeNow(*press, now))
-        n.description = Description::of(press);
     n.say = afterStep(*press, now);
+    if (describeNow(*press, n.say.has_value()))
+        n.description = Description::of(press);
     n.again = due();
     return n;
 }

@@ -48,13 +48,10 @@ private:
     std::optional<std::string> afterStep(const Press &press, Duration now);
     // When the held end may be said, if one is held.
     std::optional<Duration> due() const;
-    // Whether the picture's description is to be set anew after a step: at
-    // the start and the end, and between them once in a while. A screen
-    // reader handles each change (Orca takes up to 150 ms for one in a
-    // browser): one every step of a fast press would keep it behind, and
-    // the result with it.
-    bool describeNow(const Press &press, Duration now);
-    static constexpr Duration DescriptionInterval = std::chrono::milliseconds(500);
+    // Whether the picture's description is to be set anew after a step:
+    // as often as something is said, and at the end, so that a screen
+    // reader that sits on the picture is not flooded by its changes.
+    bool describeNow(const Press &press, bool saying);
 
     std::optional<std::string> say(std::string text, Duration now);
 
@@ -62,6 +59,5 @@ private:
     bool m_ended = false;
     std::optional<std::string> m_held;
     Duration m_quietAt{}; // when the last message has been spoken
-    std::optional<Duration> m_describedAt;
     bool m_describedEnd = false;
 };

@@ -145,6 +145,11 @@ ROWS = {
          ["Escape", "KP_Insert+a", "ctrl+Home", "g"],
          [r"^Zrcadlo záhlaví úrovně 1", PICTURE, "Nakresleno.*" + RESULT]),
         ("the elements' table under a heading of its own", ["h"], [r"^Elementy zrcadla záhlaví úrovně 2"]),
+        # Start pressed from browse mode, the reading cursor then on the
+        # picture for the whole press: its description changes no more often
+        # than the live region speaks.
+        ("a reader on the picture during a press, not flooded", ["shift+b", "shift+b", "Return", "g"],
+         [PICTURE, "Nakresleno.*" + RESULT, "at most 2 Animace běží \\("]),
     ],
 }
 
@@ -160,6 +165,7 @@ def main():
             mark = 0
             for name, keys, heard in ROWS[mode]:
                 try:
+                    row_start = mark
                     orca.keys(*keys)
                     for pattern in heard:
                         if pattern.startswith("then "):
@@ -170,6 +176,16 @@ def main():
                             if late > 1:
                                 raise AssertionError(f"the result {late:.2f} s after the picture")
                             print(f"  the result {late:.2f} s after the picture")
+                            continue
+                        if pattern.startswith("once ") or pattern.startswith("at most "):
+                            # Counted over what was said since the row began,
+                            # once the speech has had time to settle.
+                            time.sleep(2)
+                            most = 1 if pattern.startswith("once ") else int(pattern.split()[2])
+                            what = pattern.split(" ", 1 if pattern.startswith("once ") else 3)[-1]
+                            said = [u for u in orca.said()[row_start:] if re.search(what, u)]
+                            if len(said) > most:
+                                raise AssertionError(f"/{what}/ said {len(said)} times: {said}")
                             continue
                         if pattern == "during":
                             # Orca's "where am I" while the press still runs is

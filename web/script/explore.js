@@ -10,7 +10,7 @@ function explored() {
     picture.repaint();
     const words = core.UTF8ToString(core._zrcadlo_explore_words(frontHandle));
     $('pictureDescription').textContent = words || pictureWords;
-    if (words)
+    if (words && document.activeElement !== $('picture'))
         $('announcer').textContent = words;
 }
 

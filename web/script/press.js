@@ -56,8 +56,10 @@ function describe() {
     const description = core._zrcadlo_narration_description(frontHandle);
     if (description)
         $('pictureDescription').textContent = pictureWords = core.UTF8ToString(description);
+    // A screen reader on the picture hears its description change; the
+    // live region would say the same a second time.
     const said = core._zrcadlo_narration_say(frontHandle);
-    if (said)
+    if (said && document.activeElement !== $('picture'))
         $('announcer').textContent = core.UTF8ToString(said);
     clearTimeout(heldResult);
     const again = core._zrcadlo_narration_again(frontHandle);
