@@ -18,6 +18,15 @@ Announcer::Duration Announcer::speakingTime(const std::string &text)
     return std::chrono::milliseconds((characters * 1000 + CharactersPerSecond - 1) / CharactersPerSecond);
 }
 
+void Announcer::restart()
+{
+    m_started = false;
+    m_ended = false;
+    m_held.reset();
+    m_quietAt = {};
+    m_describedEnd = false;
+}
+
 std::optional<std::string> Announcer::say(std::string text, Duration now)
 {
     m_quietAt = now + speakingTime(text);

@@ -33,6 +33,8 @@ public:
     };
     // Before any press, the press is null: the empty picture's description.
     Narration next(const Press *press, Duration now);
+    // A new press: nothing said of it yet.
+    void restart();
 
     // A screen reader's default rate: about fifteen characters a second.
     static constexpr int CharactersPerSecond = 15;

@@ -22,7 +22,7 @@ public:
     Narration(QWidget &picture, Notice &notice);
 
     // A new press: its narration from its start.
-    void restart() { m_announcer = Announcer(); }
+    void restart() { m_announcer.restart(); }
     // After a step of the press (null before any), and once it is over.
     void describe(const Press *press, bool pressing);
     // An element explored: its words are the picture's description and

@@ -40,7 +40,7 @@ void WebFront::start(double nowMs)
     m_recording.clear();
     explorer.attach(nullptr);
     m_press = std::make_unique<Press>(m_recording, behaviour);
-    m_announcer = Announcer();
+    m_announcer.restart();
     m_schedule = Pacer::Schedule(std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double, std::milli>(nowMs)));
 }
