@@ -11,7 +11,6 @@
 #include "windowaccessible.h"
 
 #include <QAccessible>
-#include <QHash>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -52,6 +51,7 @@ Zrcadlo::Zrcadlo(QWidget *parent)
     m_narration = std::make_unique<Narration>(*m_surface, *m_notice);
     m_fullScreen = std::make_unique<FullScreen>(*this, *m_surface);
     m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_notice);
+    m_explorer = std::make_unique<PictureExplorer>(*m_surface, *m_narration);
     describe();
 
     auto *cmdStart = m_controls->control<QPushButton>("cmdStart"), *cmdKonec = m_controls->control<QPushButton>("cmdKonec");
@@ -75,18 +75,9 @@ void Zrcadlo::act(std::function<void()> call)
         if (const std::string said = m_behaviour.takeSaid(); !said.empty())
             m_notice->say(QString::fromStdString(said));
         // A change of settings: the picture no longer shows them.
-        if (m_explorer.selected()) {
-            m_explorer.clear();
-            explored();
-        }
+        if (m_explorer)
+            m_explorer->clear();
     });
-}
-
-void Zrcadlo::explored()
-{
-    m_surface->setOverlay(m_explorer.selected() ? std::function<void(Canvas &)>([this](Canvas &c) { m_explorer.draw(c); })
-                                                : nullptr);
-    m_narration->explore(m_explorer.words());
 }
 
 void Zrcadlo::Form_Load()
@@ -139,8 +130,7 @@ void Zrcadlo::cmdStart_Click()
         return;
     }
     m_surface->beginPress();
-    m_explorer.attach(nullptr);
-    explored();
+    m_explorer->attach(nullptr);
     m_press = std::make_unique<Press>(m_surface->canvas(), *this);
     m_narration->restart();
     m_run.begin([this] { stretch(); });
@@ -157,7 +147,7 @@ void Zrcadlo::stretch()
         }
     }
     m_surface->flush();
-    m_explorer.attach(m_press.get());
+    m_explorer->attach(m_press.get());
     m_run.finish();
     describe();
 }
@@ -246,14 +236,8 @@ void Zrcadlo::keyPressEvent(QKeyEvent *event)
 {
     // On the picture the arrows, Home and End walk its elements, and Esc
     // leaves an element before full screen.
-    static const QHash<int, std::string_view> Explore{{Qt::Key_Left, "ArrowLeft"}, {Qt::Key_Right, "ArrowRight"},
-                                                      {Qt::Key_Home, "Home"},      {Qt::Key_End, "End"},
-                                                      {Qt::Key_Escape, "Escape"}};
-    if (focusWidget() == m_surface && event->modifiers() == Qt::NoModifier && Explore.contains(event->key())
-        && m_explorer.key(Explore.value(event->key()))) {
-        explored();
+    if (focusWidget() == m_surface && m_explorer->key(event))
         return;
-    }
     // Keys, not shortcuts: held during a press like any other key, they
     // act after it, in order.
     if (!m_fullScreen->take(event) && !m_actions->key(event))
@@ -264,12 +248,8 @@ void Zrcadlo::mousePressEvent(QMouseEvent *event)
 {
     // A click or tap on an element's mark, arrow, graph point or chain
     // arrow takes it, and the keys go on from there.
-    const QPointF at = m_layout.toDesign(event->position());
-    if (childAt(event->position().toPoint()) == m_surface && m_explorer.click(at.x(), at.y())) {
-        m_surface->setFocus(Qt::MouseFocusReason);
-        explored();
+    if (childAt(event->position().toPoint()) == m_surface && m_explorer->click(m_layout.toDesign(event->position())))
         return;
-    }
     QWidget::mousePressEvent(event);
 }
 

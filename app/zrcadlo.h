@@ -4,11 +4,11 @@
 #pragma once
 
 #include "behaviour.h"
-#include "explorer.h"
 #include "fullscreen.h"
 #include "layout.h"
 #include "narration.h"
 #include "pictureactions.h"
+#include "pictureexplorer.h"
 #include "press.h"
 #include "presshost.h"
 #include "pressrun.h"
@@ -92,8 +92,6 @@ private:
     void stretch();
     // The picture's words after a step of a press, or once it is over.
     void describe();
-    // The explored element shown over the picture and said, or none.
-    void explored();
     // The content fitted to the window's size and ratio, and drawn again.
     void fitContent();
 
@@ -108,6 +106,6 @@ private:
     std::unique_ptr<PictureActions> m_actions;
     // The last press, kept until the next one: the picture stands.
     std::unique_ptr<Press> m_press;
-    Explorer m_explorer;
+    std::unique_ptr<PictureExplorer> m_explorer;
     bool m_fittedToScreen = false;
 };
