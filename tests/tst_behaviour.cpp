@@ -4,8 +4,11 @@
 // The core's rules that both front ends take as they are: the window's
 // behaviour, which keys wait for a press, and where a stroke is drawn.
 #include "behaviour.h"
+#include "description.h"
 #include "drawingstate.h"
+#include "explorer.h"
 #include "heldinput.h"
+#include "recordinghost.h"
 
 #include <QtTest>
 
@@ -53,6 +56,8 @@ private slots:
     void heldKeys();
     void strokes_data();
     void strokes();
+    void pictureWords_data();
+    void pictureWords();
 };
 
 void TestBehaviour::handlers_data()
@@ -158,6 +163,45 @@ void TestBehaviour::strokes()
     QCOMPARE(rings.centre.y, centre);
     QCOMPARE(rings.outer, outer);
     QCOMPARE(rings.inner, inner);
+}
+
+void TestBehaviour::pictureWords_data()
+{
+    // Each: the settings, an element to select, and what the picture's
+    // words and the element's words say.
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("0/1, the middle") << "0/1" << 15
+                                     << QStringList{"klesá k elementu 15", "u elementů 14 až 17 otáčejí pomalu",
+                                                    "na obou koncích se stáčí", "Elementy 13 až 16 dávají devět desetin"}
+                                     << "Element 15 z 30: dráha 101 pixelů, nejkratší.";
+    QTest::newRow("0/2, the first") << "0/2" << 1 << QStringList{"až o 179 stupňů", "Elementy 14 až 17"}
+                                    << "Element 1 z 30: dráha 502 pixelů, o 401 pixelů delší";
+    QTest::newRow("250/1, the last") << "250/1" << 30 << QStringList{"klesá k elementu 5", "u elementů 4 až 6"}
+                                     << "Součet radiusvektorů 1 až 30 měří 3,2 šipky řetězu.";
+}
+
+void TestBehaviour::pictureWords()
+{
+    QFETCH(QString, settings);
+    QFETCH(int, element);
+    QFETCH(QStringList, picture);
+    QFETCH(QString, said);
+    RecordingHost h;
+    h.texts[Setting::Posun] = settings.section('/', 0, 0);
+    h.texts[Setting::Kmitocet] = settings.section('/', 1);
+    Press press(h, h);
+    while (press.step()) {
+    }
+    const QString words = QString::fromStdString(Description::of(&press));
+    for (const QString &fact : picture)
+        QVERIFY2(words.contains(fact), qPrintable(words + " lacks " + fact));
+    Explorer explorer;
+    explorer.attach(&press);
+    explorer.select(element);
+    QVERIFY2(QString::fromStdString(explorer.words()).contains(said), explorer.words().c_str());
 }
 
 QTEST_APPLESS_MAIN(TestBehaviour)
