@@ -114,7 +114,10 @@ std::string json()
         first = false;
     }
     out << "],\"field\":[" << Field::Width << ',' << Field::Height << "],\"slowdown\":[" << SlowdownMin << ','
-        << SlowdownMax << ',' << SlowdownStart << "],\"resultLabels\":[";
+        << SlowdownMax << ',' << SlowdownStart << "],\"stores\":[";
+    for (std::size_t i = 0; i < StoreNames.size(); ++i)
+        out << (i ? "," : "") << quoted(StoreNames[i]);
+    out << "],\"resultLabels\":[";
     for (std::size_t i = 0; i < ResultLabelNames.size(); ++i)
         out << (i ? "," : "") << quoted(ResultLabelNames[i]);
     out << "],\"options\":[";

@@ -77,6 +77,9 @@ inline constexpr int SlowdownMin = 1;
 inline constexpr int SlowdownMax = 20;
 inline constexpr int SlowdownStart = 1;
 
+// The settings store's hidden boxes, in the order of Setting.
+inline constexpr std::array<std::string_view, 3> StoreNames{"nPosun", "nKmitocet", "nSpomaleni"};
+
 // The labels a press places and shows, in the order of ResultLabel.
 inline constexpr std::array<std::string_view, 5> ResultLabelNames{"labRadius", "labCas", "labZdroj", "labDetektor",
                                                                   "labSoucet"};

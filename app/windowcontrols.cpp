@@ -112,8 +112,7 @@ void WindowControls::show()
 
 QLineEdit *WindowControls::store(Setting setting) const
 {
-    static constexpr std::string_view Names[] = {"nPosun", "nKmitocet", "nSpomaleni"};
-    return control<QLineEdit>(Names[std::size_t(setting)]);
+    return control<QLineEdit>(Design::StoreNames[std::size_t(setting)]);
 }
 
 QLabel *WindowControls::resultLabel(ResultLabel label) const

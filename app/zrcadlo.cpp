@@ -92,31 +92,6 @@ void Zrcadlo::choose(const StartSettings::Parsed &settings)
     m_controls->show();
 }
 
-void Zrcadlo::op0_Click()
-{
-    act([this] { m_behaviour.op0_Click(); });
-}
-
-void Zrcadlo::op250_Click()
-{
-    act([this] { m_behaviour.op250_Click(); });
-}
-
-void Zrcadlo::op1_Click()
-{
-    act([this] { m_behaviour.op1_Click(); });
-}
-
-void Zrcadlo::op2_Click()
-{
-    act([this] { m_behaviour.op2_Click(); });
-}
-
-void Zrcadlo::HScroll1_Change()
-{
-    act([this] { m_behaviour.HScroll1_Change(); });
-}
-
 void Zrcadlo::cmdKonec_Click()
 {
     close(); // the last window: the program ends with it

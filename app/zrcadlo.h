@@ -36,13 +36,9 @@ public:
     explicit Zrcadlo(QWidget *parent = nullptr);
     ~Zrcadlo() override;
 
-    // Handlers, named after their control and event.
+    // Handlers, named after their control and event; the options' and the
+    // scroll bar's are the behaviour's, reached through the controls.
     void Form_Load();
-    void op0_Click();
-    void op250_Click();
-    void op1_Click();
-    void op2_Click();
-    void HScroll1_Change();
     void cmdKonec_Click();
     void cmdStart_Click();
 

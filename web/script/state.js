@@ -13,7 +13,7 @@ const [SLOWDOWN_MIN, SLOWDOWN_MAX] = DESIGN.slowdown;
 const GREY = '#' + DESIGN.grey.toString(16).padStart(6, '0');
 // The store in the core's order of its settings; a label's properties as
 // the core gives them.
-const SETTINGS = ['nPosun', 'nKmitocet', 'nSpomaleni'];
+const SETTINGS = DESIGN.stores;
 const LABEL_LEFT = 0, LABEL_TOP = 1, LABEL_VISIBLE = 2;
 
 const win = $('Zrcadlo');
