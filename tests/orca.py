@@ -141,15 +141,17 @@ ROWS = {
         # Orca reads an image in browse mode; Orca+A hands the arrows to the page.
         ("its elements walked by the arrows", ["KP_Insert+a", "Right", "Right", "Right"],
          [r"Element 3 z 30: dráha 436 pixelů"]),
+        # Its words follow it in reading order; they describe it only while
+        # it has the focus.
         ("and in browse mode, as the page's graphic, Esc having left the element",
          ["Escape", "KP_Insert+a", "ctrl+Home", "g"],
-         [r"^Zrcadlo záhlaví úrovně 1", PICTURE, "Nakresleno.*" + RESULT]),
+         [r"^Zrcadlo záhlaví úrovně 1", PICTURE, "then Down", "^Nakresleno.*" + RESULT]),
         ("the elements' table under a heading of its own", ["h"], [r"^Elementy zrcadla záhlaví úrovně 2"]),
         # Start pressed from browse mode, the reading cursor then on the
         # picture for the whole press: its description changes no more often
         # than the live region speaks.
         ("a reader on the picture during a press, not flooded", ["shift+b", "shift+b", "Return", "g"],
-         [PICTURE, "Nakresleno.*" + RESULT, "at most 2 Animace běží \\("]),
+         [PICTURE, "Nakresleno.*" + RESULT, "at most 2 Animace běží \\(", "once Nakresleno"]),
     ],
 }
 

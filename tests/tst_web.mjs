@@ -251,7 +251,7 @@ test('the window and every control at its place, as on the desktop, every line o
                  title: document.title, lang: document.documentElement.lang,
                  store: ['nPosun', 'nKmitocet', 'nSpomaleni'].map((id) => $(id).type),
                  picture: [$('picture').getAttribute('role'), $('picture').getAttribute('aria-label'),
-                           $($('picture').getAttribute('aria-describedby')).textContent],
+                           $('pictureDescription').textContent],
                  controls: names.map((name) => {
                      const e = $(name), [x, y, w, h] = box(e), hidden = e.hidden;
                      e.hidden = false; // the lines also of the labels a press shows
@@ -645,12 +645,18 @@ test('a screen reader hears the picture: its description, and the live region ov
             .find((n) => n.name?.value === 'Obraz odrazu světla');
         return `${node?.role?.value}: ${node?.description?.value}`;
     };
-    assert.match(await picture(), /^image: .*prázdný/);
+    // Its words, which follow it in reading order, describe it while it has
+    // the focus; without it, a reading cursor on it hears no change.
+    const words = () => page.evaluate(() => document.getElementById('pictureDescription').textContent);
+    assert.match(await words(), /prázdný/);
+    assert.match(await picture(), /^image: Celá obrazovka/);
     await act(page, 'click:cmdStart');
     await page.waitFor(() => window.heard.length > 0);
-    assert.match(await picture(), / z 30|Součet/);
+    assert.match(await words(), / z 30|Součet/);
+    assert.match(await picture(), /^image: Celá obrazovka/);
     await idle(page);
-    assert.match(await picture(), /elementy 15 a 16.*3,7/);
+    await page.evaluate(() => document.getElementById('picture').focus());
+    assert.match(await picture(), /^image: .*elementy 15 a 16.*3,7/);
     // The end follows once the message before it has had its time.
     await page.waitFor(() => window.heard.at(-1).includes('Součet'));
     const heard = await page.evaluate(() => window.heard);

@@ -44,9 +44,9 @@ const markup = {
         + ` aria-valuenow="${design.slowdown[2]}" aria-valuetext="${design.slowdown[2]}"><div class="arrow left">`
         + '</div><div class="trough"><div class="thumb"></div></div><div class="arrow right"></div></div>',
     picture: (c) => `<canvas id="${c.name}" width="${design.field[0]}" height="${design.field[1]}" tabindex="0" role="img"`
-        + ` aria-label="${escape(c.accessibleName)}" aria-describedby="pictureDescription"`
+        + ` aria-label="${escape(c.accessibleName)}"`
         + ' title="Celá obrazovka: klávesa F nebo dvojklik na obraz (Esc ji opustí)"></canvas>\n'
-        + '<p id="pictureDescription" class="unseen" aria-hidden="true"></p>',
+        + '<p id="pictureDescription" class="unseen"></p>',
     label: (c) => `<div id="${c.name}" class="label${c.align === 'centre' ? ' centre' : ''}"${c.visible ? '' : ' hidden'}>`
         + `${lines(c.caption)}</div>`,
     store: (c) => `<input type="hidden" id="${c.name}">`,

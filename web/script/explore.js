@@ -14,6 +14,13 @@ function explored() {
         $('announcer').textContent = words;
 }
 
+// The picture's words are its description only while it has the focus,
+// where the live region is quiet. A reading cursor on it without the focus,
+// which the page cannot see, would otherwise hear every change of them and
+// the live region too; there the words follow it in reading order.
+$('picture').addEventListener('focus', () => $('picture').setAttribute('aria-describedby', 'pictureDescription'));
+$('picture').addEventListener('blur', () => $('picture').removeAttribute('aria-describedby'));
+
 // A key on the picture: whether the explorer took it.
 function explore(event) {
     if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)
