@@ -32,9 +32,15 @@ WindowControls::WindowControls(QWidget &window, Layout &layout, Behaviour &behav
     for (std::size_t i = 0; i < stops.size(); ++i)
         QWidget::setTabOrder(control(stops[i]->name), control(stops[(i + 1) % stops.size()]->name));
 
-    for (const auto &[described, by] : Design::Descriptions)
-        control(described)->setAccessibleDescription(
-            QString::fromStdString(Design::oneLine(Design::control(by).caption)));
+    // A group's explanation is also each of its options': a screen reader
+    // speaks the description of what has the focus, not of its group.
+    for (const auto &[described, by] : Design::Descriptions) {
+        const QString text = QString::fromStdString(Design::oneLine(Design::control(by).caption));
+        control(described)->setAccessibleDescription(text);
+        for (const Design::Control &c : Design::Controls)
+            if (c.parent == described)
+                control(c.name)->setAccessibleDescription(text);
+    }
 
     for (Behaviour::Option option : Behaviour::AllOptions)
         connectOption(option);

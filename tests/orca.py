@@ -125,7 +125,8 @@ ROWS = {
         ("the picture read again by Tab, after the scroll bar",
          ["Tab"] * 4, [r"Zpomalení animace", "then Tab", PICTURE + " obrázek", r"^Nakresleno.*" + RESULT]),
         ("its elements walked by the arrows", ["Right"] * 3, [r"Element 3 z 30: dráha 436 pixelů"]),
-        ("the group named once", ["Tab"], [r"Start tlačítko", "then Tab", r"^Posun", r"=^0\."]),
+        ("the group named once, its option explained", ["Tab"],
+         [r"Start tlačítko", "then Tab", r"^Posun", r"=^0\.", r"Posun zdroje a detektoru světla vlevo"]),
         ("the screen reader's own key answered during a slow press",
          ["shift+Tab"] * 3 + ["End"], [r"^20", "then Tab Tab space", r"oznámení Animace běží", "during", "at once 30"]),
     ],
@@ -135,7 +136,8 @@ ROWS = {
          [r"Zpomalení animace", r"^2$"]),
         ("a press heard: its start, then its result", ["shift+Tab"] * 4 + ["space"],
          [r"^Animace běží\.$", "=Nakresleno.*" + RESULT, "at once 3"]),  # slowdown 2
-        ("the group named once", ["Tab"], [r"^Posun panel", r"=^0\."]),
+        ("the group named once, its option explained", ["Tab"],
+         [r"^Posun panel", r"=^0\.", r"Posun zdroje a detektoru světla vlevo"]),
         ("the picture read again by Tab after the slider", ["Tab"] * 3,
          [r"Zpomalení animace", "then Tab", PICTURE, "Nakresleno.*" + RESULT]),
         # Orca reads an image in browse mode; Orca+A hands the arrows to the page.

@@ -37,7 +37,10 @@ const markup = {
     frame: (c) => `<fieldset id="${c.name}"${design.descriptions[c.name] ? ` aria-describedby="${design.descriptions[c.name]}"` : ''}>`
         + `<legend>${escape(c.caption)}</legend>\n`
         + ordered(within(c.name)).map(control).join('\n') + '\n</fieldset>',
-    option: (c) => `<div id="${c.name}" class="option" role="radio" aria-checked="false" tabindex="-1">`
+    // A group's explanation is also each of its options', as a screen
+    // reader speaks the description of what has the focus.
+    option: (c) => `<div id="${c.name}" class="option" role="radio" aria-checked="false" tabindex="-1"`
+        + `${design.descriptions[c.parent] ? ` aria-describedby="${design.descriptions[c.parent]}"` : ''}>`
         + `${escape(c.caption)}</div>`,
     scrollbar: (c) => `<div id="${c.name}" role="slider" tabindex="0" aria-label="${escape(c.accessibleName)}"`
         + ` aria-orientation="horizontal" aria-valuemin="${design.slowdown[0]}" aria-valuemax="${design.slowdown[1]}"`
