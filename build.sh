@@ -25,16 +25,17 @@ esac
 # The time of the last commit stands for "now" wherever a tool writes a
 # time (the fonts, the archive), so that one commit always builds the same
 # bytes: from git, or in an unpacked release tarball from the file that
-# git archive wrote it into; else the newest entry of debian/changelog.
+# git archive wrote it into; else the newest entry of debian/changelog,
+# where there is one.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     elif grep -qxE '[0-9]+' packaging/source-date; then
         SOURCE_DATE_EPOCH=$(cat packaging/source-date)
-    else
+    elif [ -f debian/changelog ]; then
         SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' debian/changelog | head -n1)" +%s)
     fi
-    export SOURCE_DATE_EPOCH
+    [ -z "${SOURCE_DATE_EPOCH:-}" ] || export SOURCE_DATE_EPOCH
 fi
 
 # To build and run, on X11 and on Wayland.

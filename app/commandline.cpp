@@ -88,7 +88,9 @@ QString CommandLine::helpText()
         "  -display DISPLEJ      X displej, na kterém se okno otevře\n"
         "\n"
         "V okně: Ctrl+C zkopíruje obrázek, Ctrl+S ho uloží (PNG nebo SVG),\n"
-        "Ctrl+P ho vytiskne; F11, F nebo dvojklik na obraz: celá obrazovka.\n"
+        "Ctrl+P vytiskne celé okno; F11, F nebo dvojklik na obraz: celá\n"
+        "obrazovka, Esc ji opustí. Po animaci šipky, Home a End na obrazu\n"
+        "projdou elementy zrcadla (i klepnutí na element), Esc výběr zruší.\n"
         "\n"
         "Návratové hodnoty: 0 po stisku „Konec“ nebo zavření okna,\n"
         "1 bez displeje nebo když obrázek nelze uložit, 2 při chybě v příkazové řádce.\n");

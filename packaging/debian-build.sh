@@ -19,25 +19,31 @@ out=$(cd "$2" && pwd)
 what=${3:-release}
 changelog=$source/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
-upstream=${version%-*}
+# Any Debian version: no epoch in a file name, no Debian revision upstream.
+upstream=${version#*:}
+upstream=${upstream%-*}
 name=zrcadlo-$upstream
 tarball=$out/$name.tar.gz
-
-if [ "$what" = release ] && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source" archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$tarball"
-else
-    # What git would not hold: builds, the release folder, npm's modules.
-    tar -C "$source" --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./node_modules \
-        --exclude=./out --exclude-vcs --sort=name --owner=0 --group=0 --numeric-owner \
-        --mtime=@"${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$changelog" -S Timestamp)}" \
-        --transform="s,^\.,$name," -cf - . | gzip -9n >"$tarball"
-fi
-
 work=$out/debian
 rm -rf "$work"
 mkdir -p "$work"
+
+# The upstream tarball holds no debian/ (git archive leaves it out): the
+# packaging is Debian's part of the source package.
+if [ "$what" = release ] && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source" archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$tarball"
+    tar -C "$work" -xzf "$tarball"
+    git -C "$source" archive --format=tar --prefix="$name/debian/" HEAD:debian | tar -C "$work" -xf -
+else
+    # What git would not hold: builds, the release folder, npm's modules.
+    tar -C "$source" --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./node_modules \
+        --exclude=./out --exclude='./obj-*' --exclude=./debian --exclude-vcs --sort=name --owner=0 --group=0 \
+        --numeric-owner --mtime=@"${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$changelog" -S Timestamp)}" \
+        --transform="s,^\.,$name," -cf - . | gzip -9n >"$tarball"
+    tar -C "$work" -xzf "$tarball"
+    cp -a "$source/debian" "$work/$name/"
+fi
 cp "$tarball" "$work/zrcadlo_$upstream.orig.tar.gz"
-tar -C "$work" -xzf "$tarball"
 # Debian's own build: its time from debian/changelog, its flags from
 # dpkg-buildflags, whatever the caller has set.
 if ! (cd "$work/$name" && env -u SOURCE_DATE_EPOCH -u CFLAGS -u CXXFLAGS -u LDFLAGS \

@@ -12,7 +12,8 @@ KONEC="596 30"
 window_of() {
     local by=(--pid "$1")
     [ "$1" = any ] && by=()
-    timeout "${2:-30}" xdotool search --sync --onlyvisible "${by[@]}" --name '^Velimor - ' | head -n1
+    # --all: without it xdotool takes a window that meets any one criterion.
+    timeout "${2:-30}" xdotool search --all --sync --onlyvisible "${by[@]}" --name '^Velimor - ' | head -n1
 }
 
 # click WINDOW "X Y": a left click at the window's own coordinates.

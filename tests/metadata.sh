@@ -55,16 +55,24 @@ done
 expect 1 stderr "DISPLAY=:${free[0]}" -- env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":${free[0]}" "$binary"
 expect 1 stderr "DISPLAY=:${free[1]}" -- "${nodisplay[@]}" "$binary" -display ":${free[1]}"
 
-# The manual pages name the options that --help names.
+# The manual pages name the options that --help names, in their list and in
+# their synopsis.
 help_options=$("$binary" --help | grep -oE '^ +-[-a-z, ]+' | grep -oE '\-+[a-z]+' | sort -u)
 for page in packaging/zrcadlo.1 packaging/zrcadlo.cs.1; do
-    page_options=$(sed -n '/^\.SH \(OPTIONS\|VOLBY\)/,/^\.SH/p' "$page" | grep -oE '\\-(\\-)?[a-z]+' |
-        sed 's/\\//g' | sort -u)
-    [ -n "$help_options" ] && [ "$help_options" = "$page_options" ] || { echo "FAIL: $page lists $page_options, --help $help_options" >&2; fail=1; }
+    for section in 'OPTIONS\|VOLBY' 'SYNOPSIS\|POUŽITÍ'; do
+        page_options=$(sed -n "/^\\.SH \\($section\\)/,/^\\.SH/p" "$page" | grep -oE '\\-(\\-)?[a-z]+' |
+            sed 's/\\//g' | sort -u)
+        [ -n "$help_options" ] && [ "$help_options" = "$page_options" ] ||
+            { echo "FAIL: $page's $section lists $page_options, --help $help_options" >&2; fail=1; }
+    done
 done
-# One version, from debian/changelog, wherever a user or a packager reads it.
+# One version, the project's, wherever a user or a packager reads it, and
+# the newest entry of debian/changelog for it: its upstream part, without an
+# epoch, the Debian revision or a repack's or pre-release's suffix.
 version=$(dpkg-parsechangelog -S Version)
-upstream=${version%-*}
+upstream=${version#*:}
+upstream=${upstream%-*}
+upstream=${upstream%%[+~]*}
 released=$(date -u -d "@$(dpkg-parsechangelog -S Timestamp)" +%F)
 while read -r what said; do
     if [ "$said" = "$upstream" ] || [ "$said" = "$upstream $released" ]; then
@@ -74,9 +82,10 @@ while read -r what said; do
         fail=1
     fi
 done <<EOF
+project(VERSION) $(sed -n 's/^project(zrcadlo VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 --version $("${nodisplay[@]}" "$binary" --version | sed -n 's/^zrcadlo //p')
-zrcadlo.1 $(sed -n 's/^\.TH .*"zrcadlo \([^"]*\)".*/\1/p' packaging/zrcadlo.1)
-zrcadlo.cs.1 $(sed -n 's/^\.TH .*"zrcadlo \([^"]*\)".*/\1/p' packaging/zrcadlo.cs.1)
+zrcadlo.1 $(sed -n 's/^\.TH [^"]*"\([^"]*\)" "zrcadlo \([^"]*\)".*/\2 \1/p' packaging/zrcadlo.1)
+zrcadlo.cs.1 $(sed -n 's/^\.TH [^"]*"\([^"]*\)" "zrcadlo \([^"]*\)".*/\2 \1/p' packaging/zrcadlo.cs.1)
 metainfo $(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' packaging/*.metainfo.xml | head -n1)
 EOF
 exit $fail
