@@ -54,6 +54,6 @@ if ! (cd "$work/$name" && env -u SOURCE_DATE_EPOCH -u CFLAGS -u CXXFLAGS -u LDFL
 fi
 # Infos and pedantic tags shown; errors and warnings fail. Run as root
 # (a container, CI), lintian says it would rather not: not a finding.
-lintian -I --pedantic --fail-on error,warning "$work/zrcadlo_${version}_"*.changes \
+lintian -I --pedantic --fail-on error,warning "$work/zrcadlo_${version#*:}_"*.changes \
     2> >(grep -v 'root privileges' >&2)
-echo "lintian: no error, no warning on zrcadlo_${version}"
+echo "lintian: no error, no warning on zrcadlo_${version#*:}"
