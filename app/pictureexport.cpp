@@ -7,12 +7,13 @@
 #include "design.h"
 #include "picture.h"
 #include "recording.h"
+#include "safewrite.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -77,15 +78,16 @@ QString PictureExport::save(const QString &path, qreal scale) const
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return QStringLiteral("název souboru musí končit .png nebo .svg");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("do „%1“ nelze zapisovat (%2)").arg(path, file.errorString());
+    // Made whole in memory first, then written whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (suffix == QLatin1String("png")) {
-        if (!image(scale).save(&file, "PNG"))
-            return QStringLiteral("obrázek se nepodařilo zapsat do „%1“").arg(path);
+        if (!image(scale).save(&buffer, "PNG"))
+            return QStringLiteral("obrázek se nepodařilo vytvořit");
     } else {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(Picture::FieldSize);
         svg.setResolution(96); // a design pixel is a CSS pixel
         svg.setViewBox(QRect(QPoint(), Picture::FieldSize));
@@ -93,9 +95,7 @@ QString PictureExport::save(const QString &path, qreal scale) const
         QPainter p(&svg);
         paint(p, false);
     }
-    if (!file.commit())
-        return QStringLiteral("do „%1“ nelze zapisovat (%2)").arg(path, file.errorString());
-    return {};
+    return SafeWrite::write(path, bytes);
 }
 
 void PictureExport::print(QPrinter &printer) const

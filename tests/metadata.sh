@@ -6,7 +6,7 @@
 # as a packager and a new user meet them.
 set -euo pipefail
 source=$1
-binary=$2
+binary=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$source"
@@ -54,6 +54,27 @@ for n in $(seq 600 700); do
 done
 expect 1 stderr "DISPLAY=:${free[0]}" -- env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":${free[0]}" "$binary"
 expect 1 stderr "DISPLAY=:${free[1]}" -- "${nodisplay[@]}" "$binary" -display ":${free[1]}"
+
+# An export is written whole or not at all, and never replaces what is not
+# a regular file. Each row: how the target is made, the target, the reason
+# said, and what must hold afterwards. Each runs in a mount namespace of its
+# own, where a small tmpfs is a full disk.
+while IFS='|' read -r setup target said after; do
+    row=$scratch/row
+    rm -rf "$row" && mkdir -p "$row/disk"
+    unshare -rm sh -c "cd '$row' && mount -t tmpfs -o size=64k none disk && head -c 30000 /dev/zero >disk/pad &&
+        echo old >disk/keep.svg && $setup && status=0 &&
+        { env -u DISPLAY -u WAYLAND_DISPLAY '$binary' --export '$target' 2>err >/dev/null || status=\$?; } &&
+        [ \$status -eq 1 ] && grep -qx 'zrcadlo: do „$target“ nelze zapisovat: $said' err && $after" &&
+        echo "ok: --export $target ($setup): $said" ||
+        { echo "FAIL: --export $target ($setup): $(cat "$row/err" 2>/dev/null)" >&2; fail=1; }
+done <<'ROWS'
+mkfifo pipe.png|pipe.png|není to obyčejný soubor|test -p pipe.png
+ln -s /dev/null device.png|device.png|není to obyčejný soubor|test -c device.png
+mkdir folder.svg|folder.svg|je to složka|test -d folder.svg
+true|disk/keep.svg|na disku není dost místa|test "$(cat disk/keep.svg)" = old && test "$(ls -A disk | wc -l)" = 2
+mount -o remount,ro disk|disk/new.png|disk je jen pro čtení|test ! -e disk/new.png
+ROWS
 
 # The manual pages name the options that --help names, in their list and in
 # their synopsis.
