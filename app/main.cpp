@@ -6,6 +6,9 @@
 #include "zrcadlo.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QIcon>
 
 #include <cstdio>
@@ -68,6 +71,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
+    // The program speaks Czech, and so do Qt's own dialogs and buttons.
+    QTranslator qtCzech;
+    if (qtCzech.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtCzech);
     QApplication::setApplicationName(QStringLiteral("zrcadlo"));
     QApplication::setApplicationVersion(QStringLiteral(ZRCADLO_VERSION));
     // The Wayland app id; on X11 the class "zrcadlo" names the same entry.

@@ -5,11 +5,11 @@
 
 #include "drawingsurface.h"
 #include "layout.h"
-#include "notice.h"
+#include "note.h"
 #include "pictureexport.h"
+#include "savedialog.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,30 +18,32 @@
 
 #include <algorithm>
 
-PictureActions::PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Notice &notice)
-    : m_window(window), m_surface(surface), m_layout(layout), m_notice(notice)
+PictureActions::PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Note &note)
+    : m_window(window), m_surface(surface), m_layout(layout), m_note(note)
 {
 }
 
 bool PictureActions::key(const QKeyEvent *event)
 {
-    QString said;
     if (event->matches(QKeySequence::Copy)) {
-        said = copy();
+        copy();
     } else if (event->matches(QKeySequence::Save)) {
-        const QString path = QFileDialog::getSaveFileName(
-            &m_window, QStringLiteral("Uložit obrázek"), QStringLiteral("zrcadlo.png"),
-            QStringLiteral("Obrázek PNG (*.png);;Vektorový obrázek SVG (*.svg)"));
-        said = path.isEmpty() ? QStringLiteral("Obrázek neuložen.") : save(path);
+        const QString path = SaveDialog::ask(m_window);
+        if (path.isEmpty())
+            m_note.tell(QStringLiteral("Obrázek neuložen."));
+        else
+            save(path);
     } else if (event->matches(QKeySequence::Print)) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageOrientation(QPageLayout::Landscape);
         QPrintDialog dialog(&printer, &m_window);
-        said = dialog.exec() == QDialog::Accepted ? print(printer) : QStringLiteral("Tisk zrušen.");
+        if (dialog.exec() == QDialog::Accepted)
+            print(printer);
+        else
+            m_note.tell(QStringLiteral("Tisk zrušen."));
     } else {
         return false;
     }
-    m_notice.say(said);
     return true;
 }
 
@@ -53,19 +55,25 @@ qreal PictureActions::scale() const
 QString PictureActions::copy()
 {
     QGuiApplication::clipboard()->setImage(PictureExport(m_window, m_surface, m_surface.recording()).image(scale()));
-    return QStringLiteral("Obrázek zkopírován.");
+    return told(QStringLiteral("Obrázek zkopírován."));
 }
 
 QString PictureActions::save(const QString &path)
 {
     const QString error = PictureExport(m_window, m_surface, m_surface.recording()).save(path, scale());
-    return error.isEmpty() ? QStringLiteral("Uloženo do %1.").arg(QFileInfo(path).fileName())
-                           : QStringLiteral("Obrázek neuložen: %1.").arg(error);
+    return told(error.isEmpty() ? QStringLiteral("Uloženo do %1.").arg(QFileInfo(path).fileName())
+                                : QStringLiteral("Obrázek neuložen: %1.").arg(error));
 }
 
 QString PictureActions::print(QPrinter &printer)
 {
     PictureExport(m_window, m_surface, m_surface.recording()).print(printer);
-    return printer.printerState() == QPrinter::Error ? QStringLiteral("Tisk se nepodařil.")
-                                                      : QStringLiteral("Vytištěno.");
+    return told(printer.printerState() == QPrinter::Error ? QStringLiteral("Tisk se nepodařil.")
+                                                           : QStringLiteral("Vytištěno."));
+}
+
+QString PictureActions::told(const QString &what)
+{
+    m_note.tell(what);
+    return what;
 }

@@ -6,6 +6,7 @@
 #include "design.h"
 #include "drawingsurface.h"
 #include "look.h"
+#include "note.h"
 #include "notice.h"
 #include "pictureexport.h"
 #include "windowaccessible.h"
@@ -50,7 +51,8 @@ Zrcadlo::Zrcadlo(QWidget *parent)
     m_notice = new Notice(this);
     m_narration = std::make_unique<Narration>(*m_surface, *m_notice);
     m_fullScreen = std::make_unique<FullScreen>(*this, *m_surface);
-    m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_notice);
+    m_note = new Note(*this, *m_notice);
+    m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_note);
     m_explorer = std::make_unique<PictureExplorer>(*m_surface, *m_narration);
     describe();
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 class DrawingSurface;
+class Note;
 class Notice;
 
 // The program's one window: its controls, the glue between them and the
@@ -97,6 +98,7 @@ private:
     WindowControls *m_controls = nullptr; // the window's child
     DrawingSurface *m_surface = nullptr;
     Notice *m_notice = nullptr;
+    Note *m_note = nullptr;
     std::unique_ptr<Narration> m_narration;
     std::unique_ptr<FullScreen> m_fullScreen;
     std::unique_ptr<PictureActions> m_actions;

@@ -8,8 +8,10 @@ changes it is told of.      atspi.py ZRCADLO-BINARY DESKTOPREFERENCE   (X server
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -45,7 +47,37 @@ def click(at):
     subprocess.run(["xdotool", "mousemove", "--window", xid, *at.split(), "click", "1"], check=True)
 
 
-program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+def names(node, role):
+    """The names of a window's nodes of one role, in order."""
+    found = []
+    for child in (node or []):
+        if child is not None:
+            if child.getRole() == role:
+                found.append(child.name)
+            found += names(child, role)
+    return found
+
+
+def toplevel(name):
+    apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "zrcadlo"]
+    return next((w for a in apps for w in a if w is not None and w.name == name), None)
+
+
+def keys(*what):
+    subprocess.run(["xdotool", "key", "--delay", "50", *what], check=True)
+
+
+# A teacher's save, in a Czech locale: Qt's dialog speaks Czech, a name
+# without an ending takes the type's, another ending is explained while the
+# dialog is open, and what happened stays on the window's foot.
+SAVES = [  # what is typed in the dialog, then what the window's foot says
+    ("noext2", "Uloženo do noext2.png."),
+    ("obraz.jpg", None),  # explained, the dialog stays
+    (None, "Obrázek neuložen."),  # given up
+]
+work = tempfile.mkdtemp()
+program = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=work, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                              LANG="cs_CZ.UTF-8", LANGUAGE="cs"))
 try:
     pyatspi.Registry.registerEventListener(
         lambda e: e.source is not None and e.source.name == PICTURE and changes.append(e.source.description),
@@ -84,6 +116,40 @@ try:
         got = wait_for(f"extents of {name}", lambda node=node, want=want: (
             tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)) == want and want), seconds=5)
         print(f"{name} at twice the size: {got}")
+    keys("ctrl+s")
+    dialog = wait_for("the save dialog", lambda: toplevel("Uložit obrázek"))
+    buttons, labels = names(dialog, pyatspi.ROLE_PUSH_BUTTON), names(dialog, pyatspi.ROLE_LABEL)
+    print(f"the save dialog: buttons {buttons}, labels {labels}")
+    for word in ("Uložit", "Zrušit"):
+        if word not in buttons:
+            failures.append(f"the save dialog lacks {word!r}: {buttons}")
+    if any(w in " ".join(buttons + labels) for w in ("Save", "Cancel", "Look in", "File name")):
+        failures.append(f"English in the save dialog: {buttons} {labels}")
+    for typed, foot in SAVES:
+        if typed is None:  # "Zrušit", as a screen reader presses it
+            dialog = wait_for("the save dialog", lambda: toplevel("Uložit obrázek"))
+            cancel = pyatspi.findDescendant(dialog, lambda n: n is not None and n.name == "Zrušit")
+            cancel.queryAction().doAction(0)
+        else:
+            keys("ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "20", typed], check=True)
+            keys("Return")
+        if foot is None:
+            box = wait_for("the explanation of a wrong ending", lambda: toplevel("Uložit obrázek") and next(
+                (w for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "zrcadlo" for w in a
+                 if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                 and any(".png nebo .svg" in n for n in names(w, pyatspi.ROLE_LABEL))), None))
+            print(f"a wrong ending explained: {names(box, pyatspi.ROLE_LABEL)}")
+            keys("Return")
+            continue
+        note = wait_for(f"the foot saying {foot!r}", lambda foot=foot: foot in names(window, pyatspi.ROLE_LABEL)
+                        and foot)
+        print(f"the window's foot: {note}")
+        if typed is not None:
+            keys("ctrl+s")
+            wait_for("the save dialog again", lambda: toplevel("Uložit obrázek"))
+    if sorted(os.listdir(work)) != ["noext2.png"]:
+        failures.append(f"saved: {os.listdir(work)}")
     konec = DESIGN["cmdKonec"]["inWindow"]
     click("%d %d" % (2 * konec[0] + 88, 2 * konec[1] + 28))  # Konec, at twice the size
     program.wait(timeout=30)
@@ -92,3 +158,4 @@ finally:
     if program.poll() is None:
         program.kill()
         program.wait()
+    shutil.rmtree(work)

@@ -21,7 +21,7 @@ nice -n 10 "$source/packaging/debian-build.sh" "$source" "$scratch/out" tree
 deb=$(ls "$scratch"/out/debian/zrcadlo_*_"$(dpkg --print-architecture)".deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends; Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 libc6; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 qt6-translations-l10n libc6; do
     grep -q "$dep" <<<"$depends" || { echo "missing dependency $dep" >&2; exit 1; }
 done
 grep -q qt6-qpa-plugins <<<"$depends" && { echo "qt6-qpa-plugins holds no plugin we use" >&2; exit 1; }

@@ -6,6 +6,7 @@
 #include "design.h"
 #include "drawingsurface.h"
 #include "look.h"
+#include "note.h"
 #include "notice.h"
 #include "pixels.h"
 #include "windowdriver.h"
@@ -278,7 +279,7 @@ void TestZrcadlo::creationOrder()
 {
     QStringList order;
     for (QObject *o : w->children())
-        if (auto *c = qobject_cast<QWidget *>(o); c && c != &w->surface() && !qobject_cast<Notice *>(c))
+        if (auto *c = qobject_cast<QWidget *>(o); c && c != &w->surface() && !qobject_cast<Notice *>(c) && !qobject_cast<Note *>(c))
             order << c->objectName();
     QCOMPARE(order, QStringList({"HScroll1", "nSpomaleni", "frmKmitocet", "nKmitocet", "cmdKonec", "frmPosun",
                                  "nPosun", "cmdStart", "labSoucet", "labDetektor", "labZdroj", "labCas",
@@ -839,6 +840,16 @@ void TestZrcadlo::pictureGivenAway()
         program.start(ZRCADLO_BINARY, {"--export", file, "--posun", "250"});
         QVERIFY(program.waitForFinished(30000));
         QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    }
+    // Shown at the window's foot too, across it, until the next click.
+    if (how != "export") {
+        auto *note = w->findChild<QLabel *>("note");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), said);
+        QCOMPARE(note->geometry().bottom(), w->rect().bottom());
+        QCOMPARE(note->width(), w->width());
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 300));
+        QVERIFY(!note->isVisible());
     }
     // What a screen reader hears.
     const QMap<QString, QString> words{{"copy", "Obrázek zkopírován."}, {"png", "Uloženo do zrcadlo.png."},
