@@ -4,6 +4,7 @@
 #include "startsettings.h"
 
 #include "design.h"
+#include "shown.h"
 
 #include <algorithm>
 #include <array>
@@ -56,10 +57,6 @@ std::string decoded(std::string_view text)
     return out;
 }
 
-std::string quoted(const std::string &text)
-{
-    return "„" + text + "“";
-}
 
 } // namespace
 
@@ -72,13 +69,13 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs)
         const std::string &name = pair.first, &value = pair.second;
         const auto known = std::find_if(Names.begin(), Names.end(), [&](const Name &n) { return n.name == name; });
         if (known == Names.end()) {
-            p.errors.push_back("Neznámé nastavení " + quoted(name) + "; Zrcadlo zná posun, kmitocet a zpomaleni.");
+            p.errors.push_back("Neznámé nastavení " + Shown::quoted(name) + "; Zrcadlo zná posun, kmitocet a zpomaleni.");
             continue;
         }
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
             if (std::find(twice.begin(), twice.end(), name) == twice.end()) {
                 twice.push_back(name);
-                p.errors.push_back("Nastavení " + name + " je zadáno víckrát; platí výchozí hodnota.");
+                p.errors.push_back("Nastavení " + name + " je zadáno víckrát.");
             }
             continue;
         }
@@ -91,8 +88,8 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs)
         else if (name == "zpomaleni" && slowdown(value))
             good = true, p.zpomaleni = slowdown(value);
         if (!good)
-            p.errors.push_back("Nastavení " + name + " může být " + std::string(known->allowed) + ", ne " + quoted(value)
-                               + "; platí výchozí hodnota.");
+            p.errors.push_back("Nastavení " + name + " může být " + std::string(known->allowed) + ", ne " + Shown::quoted(value)
+                               + ".");
     }
     // Given more than once, none of its values counts.
     for (const std::string &name : twice) {

@@ -3,6 +3,8 @@
 
 #include "commandline.h"
 
+#include "shown.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -32,17 +34,37 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString dashes = unknown.first().size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
-            m_error = QStringLiteral("neznámá volba „%1%2“").arg(dashes, unknown.first());
+            // Named as typed: the argument that carries the unknown name.
+            QString typed = unknown.first();
+            for (const QString &argument : arguments.mid(1)) {
+                const QString name = argument.section(QLatin1Char('='), 0, 0);
+                if (name.startsWith(QLatin1Char('-')) && QStringView(name).mid(name.startsWith(QLatin1String("--")) ? 2 : 1) == typed) {
+                    typed = name;
+                    break;
+                }
+            }
+            m_error = QStringLiteral("neznámá volba %1").arg(shown(typed));
         } else {
             // The one other failure: a value-taking option at the very end.
-            m_error = QStringLiteral("volba „%1“ potřebuje hodnotu").arg(arguments.last());
+            m_error = QStringLiteral("volba %1 potřebuje hodnotu").arg(shown(arguments.last()));
         }
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {
         m_action = Action::Error;
-        m_error = QStringLiteral("nečekaný argument „%1“").arg(parser.positionalArguments().first());
+        m_error = QStringLiteral("nečekaný argument %1").arg(shown(parser.positionalArguments().first()));
+        return;
+    }
+    // One file, named in the system's encoding: a name that does not decode
+    // would be written under another name.
+    const QStringList exports = parser.values(exportTo);
+    if (exports.size() > 1 || (exports.size() == 1 && exports.first().isEmpty())
+        || (exports.size() == 1 && exports.first().contains(QChar::ReplacementCharacter))) {
+        m_action = Action::Error;
+        m_error = exports.size() > 1 ? QStringLiteral("volba --export je zadána víckrát; obrázek se ukládá do jednoho souboru")
+                  : exports.first().isEmpty()
+                      ? QStringLiteral("volba --export potřebuje název souboru")
+                      : QStringLiteral("název %1 není platný v kódování systému").arg(shown(exports.first()));
         return;
     }
     std::vector<std::pair<std::string, std::string>> given;
@@ -107,9 +129,14 @@ QString CommandLine::versionText()
         .arg(Program, QStringLiteral(ZRCADLO_VERSION));
 }
 
+QString CommandLine::shown(const QString &text)
+{
+    return QString::fromStdString(Shown::quoted(text.toStdString()));
+}
+
 QString CommandLine::usageHint()
 {
-    return QStringLiteral("Nápovědu vypíše „zrcadlo --help“.\n");
+    return QStringLiteral("Zrcadlo se nespustilo. Nápovědu vypíše „zrcadlo --help“.\n");
 }
 
 QString CommandLine::noDisplayText(const QString &display, const QString &waylandDisplay)

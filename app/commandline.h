@@ -44,6 +44,9 @@ public:
                                     const QString &waylandDisplay);
 
 private:
+    // A text the user gave, as a message may echo it.
+    static QString shown(const QString &text);
+
     Action m_action = Action::Run;
     QString m_error;
     QString m_display;

@@ -44,6 +44,14 @@ expect 1 stderr 'DISPLAY ani WAYLAND_DISPLAY' -- "${nodisplay[@]}" "$binary"
 # A teacher's settings: a bad one is said, and no window opens.
 expect 2 stderr 'posun může být 0 nebo 250, ne „300“' -- "${nodisplay[@]}" "$binary" --posun 300 --kmitocet 2
 expect 2 stderr 'zpomaleni může být celé číslo od 1 do 20, ne „0“' -- "${nodisplay[@]}" "$binary" --zpomaleni=0
+# What is refused says that the program did not start, and names what was
+# typed, shortened and with nothing the terminal would act on.
+expect 2 stderr '^Zrcadlo se nespustilo\.' -- "${nodisplay[@]}" "$binary" --zpomaleni 21
+expect 2 stderr 'neznámá volba „-style“' -- "${nodisplay[@]}" "$binary" -style fusion
+expect 2 stderr 'volba --export potřebuje název souboru' -- "${nodisplay[@]}" "$binary" --export ''
+expect 2 stderr 'volba --export je zadána víckrát' -- "${nodisplay[@]}" "$binary" --export a.png --export b.png
+expect 2 stderr 'název „��\.png“ není platný' -- "${nodisplay[@]}" "$binary" --export $'\xff\xfe.png'
+expect 2 stderr 'ne „␛]0;X␇␊zrcadlo: x“\.$' -- "${nodisplay[@]}" "$binary" --posun $'\e]0;X\a\nzrcadlo: x'
 expect 1 stderr 'DISPLAY ani WAYLAND_DISPLAY' -- "${nodisplay[@]}" "$binary" --posun=250 --kmitocet 2 --zpomaleni 5
 expect 1 stderr 'platforma „bogus“ není k dispozici; jsou tyto: .*xcb' -- "${nodisplay[@]}" "$binary" -platform bogus
 # Display numbers where no server runs.

@@ -607,6 +607,14 @@ void TestPress::startSettings_data()
     QTest::newRow("unknown, the rest applies") << "barva=zelena&posun=250" << "250/-/-" << QStringList{"„barva“"};
     QTest::newRow("given twice: neither counts") << "posun=250&posun=0&posun=250" << "-/-/-"
                                                 << QStringList{"posun je zadáno víckrát"};
+    // What a message echoes: shortened, and nothing a page or a terminal acts on.
+    QTest::newRow("a long value, shortened") << "posun=" + QString(100, 'y') << "-/-/-"
+                                             << QStringList{"ne „y{40}…“\\.$"};
+    QTest::newRow("control characters shown") << "posun=%1B]0;X%07%0Azrcadlo:%00" << "-/-/-"
+                                              << QStringList{"ne „␛]0;X␇␊zrcadlo:␀“\\.$"};
+    QTest::newRow("direction marks shown") << "posun=%E2%80%AE052%E2%80%AC" << "-/-/-"
+                                           << QStringList{"ne „<U\\+202E>052<U\\+202C>“"};
+    QTest::newRow("bytes that are no UTF-8") << "posun=%FF%FE" << "-/-/-" << QStringList{"ne „\uFFFD\uFFFD“"};
 }
 
 // A teacher's link or options: parsed once, for both front ends.

@@ -89,6 +89,8 @@ EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link(WebFront *front, const char *query
     front->linkErrors.clear();
     for (const std::string &error : link.errors)
         front->linkErrors += (front->linkErrors.empty() ? "" : " ") + error;
+    if (!link.errors.empty())
+        front->linkErrors += " Za chybná nastavení platí výchozí hodnoty.";
     return link.errors.empty() ? nullptr : front->linkErrors.c_str();
 }
 // The fragment of a link to the settings as they stand.
