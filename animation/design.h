@@ -76,6 +76,9 @@ inline constexpr std::array<Control, 20> Controls{{
 inline constexpr int SlowdownMin = 1;
 inline constexpr int SlowdownMax = 20;
 inline constexpr int SlowdownStart = 1;
+// The shift and the frequency a window opens with.
+inline constexpr int ShiftStart = 0;
+inline constexpr int FrequencyStart = 1;
 
 // The settings store's hidden boxes, in the order of Setting.
 inline constexpr std::array<std::string_view, 3> StoreNames{"nPosun", "nKmitocet", "nSpomaleni"};

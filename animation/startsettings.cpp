@@ -64,12 +64,18 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs)
 {
     Parsed p;
     std::vector<std::string> seen, twice;
+    std::vector<std::pair<std::string, int>> unknown;
     for (const auto &pair : pairs) {
         // Named, not bound: a lambda may not take a structured binding here.
         const std::string &name = pair.first, &value = pair.second;
         const auto known = std::find_if(Names.begin(), Names.end(), [&](const Name &n) { return n.name == name; });
         if (known == Names.end()) {
-            p.errors.push_back("Neznámé nastavení " + Shown::quoted(name) + "; Zrcadlo zná posun, kmitocet a zpomaleni.");
+            // One sentence a name, however often it comes.
+            const auto again = std::find_if(unknown.begin(), unknown.end(), [&](const auto &u) { return u.first == name; });
+            if (again == unknown.end())
+                unknown.emplace_back(name, 1);
+            else
+                ++again->second;
             continue;
         }
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
@@ -91,6 +97,9 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs)
             p.errors.push_back("Nastavení " + name + " může být " + std::string(known->allowed) + ", ne " + Shown::quoted(value)
                                + ".");
     }
+    for (const auto &[name, times] : unknown)
+        p.errors.push_back("Neznámé nastavení " + Shown::quoted(name) + (times > 1 ? " (" + std::to_string(times) + "×)" : "")
+                           + "; Zrcadlo zná posun, kmitocet a zpomaleni.");
     // Given more than once, none of its values counts.
     for (const std::string &name : twice) {
         if (name == "posun")
@@ -116,6 +125,50 @@ Parsed fromQuery(std::string_view query)
         pairs.emplace_back(decoded(item.substr(0, eq)), decoded(item.substr(std::min(eq + 1, item.size()))));
     }
     return fromPairs(pairs);
+}
+
+Parsed fromAddress(std::string_view search, std::string_view fragment)
+{
+    if (search.size() + fragment.size() > MaxAddress) {
+        Parsed p;
+        p.errors.push_back("Odkaz je příliš dlouhý (" + std::to_string(search.size() + fragment.size())
+                           + " znaků); Zrcadlo z něj nic nepřevzalo.");
+        return p;
+    }
+    Parsed p = fromQuery(search);
+    const Parsed after = fromQuery(fragment);
+    p.errors.insert(p.errors.end(), after.errors.begin(), after.errors.end());
+    // The fragment is the newer part of an address: where both name a
+    // setting differently, it holds, and the difference is said.
+    const auto merge = [&](auto &mine, const auto &theirs, std::string_view name, auto text) {
+        if (!theirs)
+            return;
+        if (mine && *mine != *theirs)
+            p.errors.push_back("Nastavení " + std::string(name) + " je za ? " + Shown::quoted(text(*mine)) + " a za # "
+                               + Shown::quoted(text(*theirs)) + "; platí to za #.");
+        mine = theirs;
+    };
+    const auto same = [](const std::string &v) { return v; };
+    merge(p.posun, after.posun, "posun", same);
+    merge(p.kmitocet, after.kmitocet, "kmitocet", same);
+    merge(p.zpomaleni, after.zpomaleni, "zpomaleni", [](int v) { return std::to_string(v); });
+    return p;
+}
+
+std::string message(const Parsed &parsed)
+{
+    std::string said;
+    for (std::size_t i = 0; i < parsed.errors.size() && i < MostSentences; ++i)
+        said += (said.empty() ? "" : " ") + parsed.errors[i];
+    if (parsed.errors.size() > MostSentences)
+    {
+        const std::size_t more = parsed.errors.size() - MostSentences;
+        said += " A ještě " + std::to_string(more)
+                + (more == 1 ? " další chyba." : more < 5 ? " další chyby." : " dalších chyb.");
+    }
+    if (!said.empty())
+        said += " Za chybná nastavení platí výchozí hodnoty.";
+    return said;
 }
 
 std::string toQuery(int posun, int kmitocet, int zpomaleni)

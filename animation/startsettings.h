@@ -29,6 +29,15 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs);
 // From an address's fragment or query, without its '#' or '?':
 // "posun=250&kmitocet=2&zpomaleni=5".
 Parsed fromQuery(std::string_view query);
+// From a page's address: its query and its fragment, without '?' or '#'.
+// Both count; where they differ, the fragment holds and that is said. An
+// address longer than MaxAddress is refused whole.
+inline constexpr std::size_t MaxAddress = 2000;
+Parsed fromAddress(std::string_view search, std::string_view fragment);
+// What a page says of them: at most MostSentences sentences, the rest
+// counted, and what applies instead; nothing when all is well.
+inline constexpr std::size_t MostSentences = 2;
+std::string message(const Parsed &parsed);
 // The fragment for the settings as they stand, for a link to them.
 std::string toQuery(int posun, int kmitocet, int zpomaleni);
 

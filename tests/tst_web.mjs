@@ -449,6 +449,15 @@ const LINKS = [
     ['#posun=250&kmitocet=2&zpomaleni=5', { checked: ['op250', 'op2'], settings: '250/2/5' }, null, '250/2/6'],
     ['?posun=250', { checked: ['op250', 'op1'], settings: '250/1/1' }, null, '250/1/2'],
     ['#posun=300&kmitocet=2', { checked: ['op0', 'op2'], settings: '0/2/1' }, /posun může být 0 nebo 250, ne „300“/, '0/2/2'],
+    ['?posun=250#kmitocet=2', { checked: ['op250', 'op2'], settings: '250/2/1' }, null, '250/2/2'],
+    ['?posun=250#posun=0', { checked: ['op0', 'op1'], settings: '0/1/1' }, /posun je za \? „250“ a za # „0“; platí to za #/,
+     '0/1/2'],
+    // Merged, bounded and shown as it is, however the link came.
+    ['#' + 'barva=1&'.repeat(30) + 'a=1&b=1&c=1', { checked: ['op0', 'op1'], settings: '0/1/1' },
+     /„barva“ \(30×\).*„a“.* A ještě 2 další chyby\. Za chybná nastavení platí výchozí hodnoty\.$/, '0/1/2'],
+    ['#posun=%E2%80%AE052%E2%80%AC%00x', { checked: ['op0', 'op1'], settings: '0/1/1' }, /ne „<U\+202E>052<U\+202C>␀x“/,
+     '0/1/2'],
+    ['#' + 'posun=0&'.repeat(12000), { checked: ['op0', 'op1'], settings: '0/1/1' }, /příliš dlouhý \(96000 znaků\)/, '0/1/2'],
 ];
 test('opened by a teacher\'s link: its settings, a bad one said above the window, the address following', async (t) => {
     for (const [link, want, message, after] of LINKS) {
@@ -463,6 +472,13 @@ test('opened by a teacher\'s link: its settings, a bad one said above the window
             });
             const shown = await said();
             assert.ok(message ? message.test(shown?.[0]) && shown[1] : shown === null, JSON.stringify(shown));
+            if (message) {
+                // The address says what applies; the message leaves the window most of the screen.
+                const [posun, kmitocet, zpomaleni] = want.settings.split('/');
+                assert.deepEqual(await page.evaluate(() => [location.search, location.hash, document.getElementById('linkMessage')
+                    .getBoundingClientRect().height <= innerHeight / 4 + 1]),
+                                 ['', `#posun=${posun}&kmitocet=${kmitocet}&zpomaleni=${zpomaleni}`, true]);
+            }
             await act(page, 'click:scroll right');
             const [posun, kmitocet, zpomaleni] = after.split('/');
             assert.deepEqual([await page.evaluate(() => location.hash), await said()],
@@ -471,6 +487,20 @@ test('opened by a teacher\'s link: its settings, a bad one said above the window
             await page.close();
         });
     }
+});
+
+// A new link in the same tab, and Back, are applied as a link is at opening.
+test('a new fragment and Back applied as at opening', async () => {
+    const page = await open({ url: FILE_URL + '#posun=250' });
+    for (const [go, settings] of [['#kmitocet=2', '0/2/1'], ['back', '250/1/1'], ['#zpomaleni=30', '0/1/1']]) {
+        await page.evaluate((go) => (go === 'back' ? history.back() : (location.hash = go)), go);
+        await page.waitFor((settings) => document.getElementById('nPosun').value + '/'
+            + document.getElementById('nKmitocet').value + '/' + document.getElementById('nSpomaleni').value === settings,
+                           settings);
+    }
+    assert.match(await page.evaluate(() => document.getElementById('linkMessage').textContent), /ne „30“/);
+    assert.deepEqual(await errors(page), []);
+    await page.close();
 });
 
 // By finger, in a touch screen's browser: what the browser would take as

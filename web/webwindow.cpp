@@ -7,6 +7,8 @@
 // the next call that returns one.
 #include "webfront.h"
 
+#include "design.h"
+
 #include <emscripten.h>
 
 namespace {
@@ -80,17 +82,21 @@ EMSCRIPTEN_KEEPALIVE int zrcadlo_label(WebFront *front, int index, int what)
     const Behaviour::Label &label = front->behaviour.label(ResultLabels[index]);
     return what == Left ? label.left : what == Top ? label.top : label.visible;
 }
-// A teacher's link applied as a user would choose its settings; what is
+// A teacher's link applied as a user would choose its settings: the page's
+// query and fragment; a new link (a pasted one, Back, Forward) from the
+// settings a window opens with, as when the page opened with it. What is
 // wrong with it, in Czech, or null.
-EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link(WebFront *front, const char *query)
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link(WebFront *front, const char *search, const char *fragment, int fresh)
 {
-    const StartSettings::Parsed link = StartSettings::fromQuery(query);
+    if (fresh) {
+        front->behaviour.choose(StartSettings::fromQuery(
+            StartSettings::toQuery(Design::ShiftStart, Design::FrequencyStart, Design::SlowdownStart)));
+        // The way there is no news; the link's own settings are.
+        front->behaviour.takeSaid();
+    }
+    const StartSettings::Parsed link = StartSettings::fromAddress(search, fragment);
     front->behaviour.choose(link);
-    front->linkErrors.clear();
-    for (const std::string &error : link.errors)
-        front->linkErrors += (front->linkErrors.empty() ? "" : " ") + error;
-    if (!link.errors.empty())
-        front->linkErrors += " Za chybná nastavení platí výchozí hodnoty.";
+    front->linkErrors = StartSettings::message(link);
     return link.errors.empty() ? nullptr : front->linkErrors.c_str();
 }
 // The fragment of a link to the settings as they stand.

@@ -45,6 +45,7 @@ function pressOn() {
     listElements();
     describe();
     takeHeldInput();
+    takeWaitingLink();
 }
 
 // The picture's description is always what it shows; the live region
