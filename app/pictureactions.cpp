@@ -18,8 +18,9 @@
 
 #include <algorithm>
 
-PictureActions::PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Note &note)
-    : m_window(window), m_surface(surface), m_layout(layout), m_note(note)
+PictureActions::PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Note &note,
+                               std::function<std::string()> svg)
+    : m_window(window), m_surface(surface), m_layout(layout), m_note(note), m_svg(std::move(svg))
 {
 }
 
@@ -60,7 +61,7 @@ QString PictureActions::copy()
 
 QString PictureActions::save(const QString &path)
 {
-    const QString error = PictureExport(m_window, m_surface, m_surface.recording()).save(path, scale());
+    const QString error = PictureExport(m_window, m_surface, m_surface.recording()).save(path, scale(), m_svg());
     return told(error.isEmpty() ? QStringLiteral("Uloženo do %1.").arg(QFileInfo(path).fileName())
                                 : QStringLiteral("Obrázek neuložen: %1.").arg(error));
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <string>
+
 class DrawingSurface;
 class Layout;
 class Note;
@@ -18,7 +21,9 @@ class QWidget;
 class PictureActions
 {
 public:
-    PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Note &note);
+    // svg: the picture as the core writes it.
+    PictureActions(QWidget &window, DrawingSurface &surface, const Layout &layout, Note &note,
+                   std::function<std::string()> svg);
 
     // Whether the key was one of them; if so it has been done and said.
     bool key(const QKeyEvent *event);
@@ -38,4 +43,5 @@ private:
     DrawingSurface &m_surface;
     const Layout &m_layout;
     Note &m_note;
+    std::function<std::string()> m_svg;
 };

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QWidget>
 
 PictureExport::PictureExport(const QWidget &window, const QWidget &picture, const Recording &recording)
@@ -73,28 +72,19 @@ QImage PictureExport::image(qreal scale) const
     return image;
 }
 
-QString PictureExport::save(const QString &path, qreal scale) const
+QString PictureExport::save(const QString &path, qreal scale, const std::string &svg) const
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
         return QStringLiteral("název souboru musí končit .png nebo .svg");
+    if (suffix == QLatin1String("svg"))
+        return SafeWrite::write(path, QByteArray::fromStdString(svg));
     // Made whole in memory first, then written whole or not at all.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (suffix == QLatin1String("png")) {
-        if (!image(scale).save(&buffer, "PNG"))
-            return QStringLiteral("obrázek se nepodařilo vytvořit");
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(Picture::FieldSize);
-        svg.setResolution(96); // a design pixel is a CSS pixel
-        svg.setViewBox(QRect(QPoint(), Picture::FieldSize));
-        svg.setTitle(QStringLiteral("Zrcadlo"));
-        QPainter p(&svg);
-        paint(p, false);
-    }
+    if (!image(scale).save(&buffer, "PNG"))
+        return QStringLiteral("obrázek se nepodařilo vytvořit");
     return SafeWrite::write(path, bytes);
 }
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -24,9 +26,9 @@ public:
 
     // At this many pixels per design pixel.
     QImage image(qreal scale) const;
-    // A PNG or an SVG, by the name's ending, written whole or not at all;
-    // the Czech reason where it was not.
-    QString save(const QString &path, qreal scale) const;
+    // A PNG or an SVG (this text, the core's), by the name's ending,
+    // written whole or not at all; the Czech reason where it was not.
+    QString save(const QString &path, qreal scale, const std::string &svg) const;
     // The whole window on the page, fitted to it.
     void print(QPrinter &printer) const;
 

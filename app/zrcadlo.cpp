@@ -9,6 +9,7 @@
 #include "note.h"
 #include "notice.h"
 #include "pictureexport.h"
+#include "svgpicture.h"
 #include "windowaccessible.h"
 
 #include <QAccessible>
@@ -52,7 +53,7 @@ Zrcadlo::Zrcadlo(QWidget *parent)
     m_narration = std::make_unique<Narration>(*m_surface, *m_notice);
     m_fullScreen = std::make_unique<FullScreen>(*this, *m_surface);
     m_note = new Note(*this, *m_notice);
-    m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_note);
+    m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_note, [this] { return svg(); });
     m_explorer = std::make_unique<PictureExplorer>(*m_surface, *m_narration);
     describe();
 
@@ -147,7 +148,7 @@ QString Zrcadlo::exportPress(const QString &path)
     cmdStart_Click();
     m_behaviour.setText(Setting::Spomaleni, slowdown);
     m_controls->show();
-    return PictureExport(*this, *m_surface, m_surface->recording()).save(path, 1.0);
+    return PictureExport(*this, *m_surface, m_surface->recording()).save(path, 1.0, svg());
 }
 
 void Zrcadlo::setLabelLeft(ResultLabel label, float left)
@@ -258,4 +259,9 @@ void Zrcadlo::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+std::string Zrcadlo::svg() const
+{
+    return SvgPicture::of(m_surface->recording(), m_behaviour, m_press.get());
 }

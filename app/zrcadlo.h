@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 class DrawingSurface;
 class Note;
@@ -51,6 +52,8 @@ public:
     // A whole press drawn with no window shown, written to a file: the
     // Czech reason where it was not.
     QString exportPress(const QString &path);
+    // The picture as an SVG file, written by the core.
+    std::string svg() const;
 
     DrawingSurface &surface() { return *m_surface; }
 

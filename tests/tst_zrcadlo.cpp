@@ -867,14 +867,25 @@ void TestZrcadlo::pictureGivenAway()
         QCOMPARE(Pixel::count(seen, seen.rect(), Pixel::Green) > 20, pressed);
         QCOMPARE(Pixel::labelShown(seen, QRect(w->findChild<QLabel *>("labSoucet")->pos(), QSize(105, 41))), pressed);
     } else if (how == "svg") {
-        // Valid SVG, a line element for each line the picture draws.
+        // Valid SVG, a line element for each line the picture draws, named
+        // for the program and the settings, its fonts with a generic family.
         QFile svg(file);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&svg);
         int lines = 0;
-        while (!xml.atEnd())
-            lines += xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"polyline";
+        QString title, fonts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            lines += xml.name() == u"line";
+            if (xml.name() == u"title")
+                title = xml.readElementText();
+            if (xml.attributes().hasAttribute("font-family"))
+                fonts = xml.attributes().value("font-family").toString();
+        }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(title, QString("Zrcadlo – posun 250, kmitočet 1"));
+        QVERIFY2(fonts.endsWith(", serif"), qPrintable(fonts));
         RecordingHost drawn;
         w->surface().recording().replay(drawn);
         QCOMPARE(lines, int(drawn.of(RecordingHost::Kind::Line).size()));
