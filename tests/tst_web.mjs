@@ -489,6 +489,39 @@ test('opened by a teacher\'s link: its settings, a bad one said above the window
     }
 });
 
+// The picture out of the page: Ctrl+S downloads the desktop's SVG for the
+// same press, byte for byte; Ctrl+C puts it on the clipboard as a PNG of
+// the size it is seen; each said in the page's note.
+test('the picture saved and copied, the desktop\'s SVG', CHROMIUM_ONLY, async () => {
+    const scratch = mkdtempSync(join(tmpdir(), 'zrcadlo-give-'));
+    const desktop = join(scratch, 'desktop.svg');
+    const bare = Object.fromEntries(Object.entries(process.env).filter(([k]) => !/^(DISPLAY|WAYLAND_DISPLAY|QT_QPA_PLATFORM)$/.test(k)));
+    execFileSync(join(REFERENCE, '..', '..', 'zrcadlo'), ['--export', desktop, '--posun', '250', '--kmitocet', '2'], { env: bare });
+    const page = await open({ url: FILE_URL + '#posun=250&kmitocet=2', width: 1600, height: 1162 });
+    await act(page, 'click:cmdStart');
+    await idle(page);
+    const download = page.native.waitForEvent('download');
+    await page.key('Control+s');
+    const saved = join(scratch, 'page.svg');
+    await (await download).saveAs(saved);
+    assert.equal((await download).suggestedFilename(), 'zrcadlo.svg');
+    assert.equal(readFileSync(saved, 'utf8'), readFileSync(desktop, 'utf8'));
+    assert.equal(await page.evaluate(() => document.getElementById('note').textContent),
+                 'Uloženo do stažených souborů jako zrcadlo.svg.');
+    await page.native.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.key('Control+c');
+    await page.waitFor(() => document.getElementById('note').textContent === 'Obrázek zkopírován.');
+    const copied = await page.evaluate(async () => {
+        const [item] = await navigator.clipboard.read();
+        const image = await createImageBitmap(await item.getType('image/png'));
+        return [image.width, image.height];
+    });
+    assert.deepEqual(copied, [1600, 1162]);
+    assert.deepEqual(await errors(page), []);
+    await page.close();
+    rmSync(scratch, { recursive: true });
+});
+
 // A new link in the same tab, and Back, are applied as a link is at opening.
 test('a new fragment and Back applied as at opening', async () => {
     const page = await open({ url: FILE_URL + '#posun=250' });

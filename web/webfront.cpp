@@ -3,6 +3,8 @@
 
 #include "webfront.h"
 
+#include "svgpicture.h"
+
 #include <emscripten.h>
 
 #include <chrono>
@@ -162,4 +164,9 @@ EMSCRIPTEN_KEEPALIVE double zrcadlo_narration_again(WebFront *front)
     const auto again = front->narration.again;
     return again ? std::chrono::duration<double, std::milli>(*again).count() : NoPause;
 }
+}
+
+std::string WebFront::svg() const
+{
+    return SvgPicture::of(m_recording, behaviour, m_press.get());
 }

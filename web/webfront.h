@@ -54,6 +54,8 @@ public:
     std::string linkErrors;
     std::string address;
     std::string text; // another text handed to the script
+    // The picture as an SVG file, the desktop's bytes for the same press.
+    std::string svg() const;
 
 private:
     Recording m_recording{*this};

@@ -110,7 +110,15 @@ EMSCRIPTEN_KEEPALIVE const char *zrcadlo_address(WebFront *front)
 // of a press, or is the browser's to act on at once.
 EMSCRIPTEN_KEEPALIVE int zrcadlo_holds_key(const char *key, unsigned modifiers)
 {
-    return HeldInput::holds(key, modifiers);
+    // The picture copied and saved is the page's own: it waits like any key.
+    static const std::vector<std::string_view> own{"Control+c", "Control+s", "Meta+c", "Meta+s"};
+    return HeldInput::holds(key, modifiers, own);
+}
+// The picture as an SVG file.
+EMSCRIPTEN_KEEPALIVE const char *zrcadlo_svg(WebFront *front)
+{
+    front->text = front->svg();
+    return front->text.c_str();
 }
 // Held: a pointer (kind 0 down, 1 move, 2 up) at a design point, a key
 // (down or up), or an action of the page's own (its code).

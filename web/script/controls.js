@@ -164,6 +164,8 @@ function key(event, replayed) {
         toggleFullScreen();
         return true;
     }
+    if (giveKey(event))
+        return true;
     if (target?.id === 'picture' && explore(event))
         return true;
     if (event.key === 'Tab') {
