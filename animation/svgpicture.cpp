@@ -28,7 +28,10 @@ std::string number(double value)
 {
     const long long hundredths = std::llround(value * 100);
     const long long whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
-    std::string out = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+    std::string out;
+    if (hundredths < 0)
+        out += '-';
+    out += std::to_string(whole);
     if (part != 0) {
         out += '.';
         out += char('0' + part / 10);

@@ -8,12 +8,16 @@
 #include "look.h"
 #include "note.h"
 #include "notice.h"
+#include "pacer.h"
 #include "pictureexport.h"
+#include "safewrite.h"
+#include "sonification.h"
 #include "svgpicture.h"
 #include "windowaccessible.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -142,12 +146,19 @@ void Zrcadlo::describe()
 
 QString Zrcadlo::exportPress(const QString &path)
 {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("wav"))
+        return QStringLiteral("název souboru musí končit .png, .svg nebo .wav");
     // No pauses: the slowdown counts only on the screen.
     const std::string slowdown = m_behaviour.text(Setting::Spomaleni);
     m_behaviour.setText(Setting::Spomaleni, "0");
     cmdStart_Click();
     m_behaviour.setText(Setting::Spomaleni, slowdown);
     m_controls->show();
+    // The press heard, paced as the window would pace it at its slowdown.
+    if (suffix == QLatin1String("wav"))
+        return SafeWrite::write(path, QByteArray::fromStdString(Sonification::wav(
+                                          Sonification::press(m_press->traces(), Pacer::pauseFor(slowdown)))));
     return PictureExport(*this, *m_surface, m_surface->recording()).save(path, 1.0, svg());
 }
 

@@ -12,6 +12,7 @@
 //       pixel ratio, and where it put the labels (whole pixels)
 #include "design.h"
 #include "drawingsurface.h"
+#include "note.h"
 #include "notice.h"
 #include "recordinghost.h"
 #include "zrcadlo.h"
@@ -36,7 +37,7 @@ QJsonObject layout()
     QJsonObject controls;
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || qobject_cast<QLineEdit *>(w) || qobject_cast<Notice *>(w)
-            || w == &window.surface())
+            || qobject_cast<Note *>(w) || w == &window.surface())
             continue;
         const QRect box(w->mapTo(&window, QPoint(0, 0)), w->size());
         QString caption;

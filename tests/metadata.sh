@@ -63,6 +63,16 @@ done
 expect 1 stderr "DISPLAY=:${free[0]}" -- env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":${free[0]}" "$binary"
 expect 1 stderr "DISPLAY=:${free[1]}" -- "${nodisplay[@]}" "$binary" -display ":${free[1]}"
 
+# The press heard, into a WAV file: 48 kHz, 16 bits, mono, 30 pauses of
+# slowdown 5 and the resultant held for a second.
+expect 0 stdout '^$' -- "${nodisplay[@]}" "$binary" --zpomaleni 5 --export "$scratch/press.wav"
+if [ "$(head -c 4 "$scratch/press.wav")" = RIFF ] && [ "$(stat -c %s "$scratch/press.wav")" = $((44 + 2 * 48000 * 85 / 10)) ]; then
+    echo "ok: press.wav, $(stat -c %s "$scratch/press.wav") bytes"
+else
+    echo "FAIL: press.wav" >&2
+    fail=1
+fi
+
 # An export is written whole or not at all, and never replaces what is not
 # a regular file. Each row: how the target is made, the target, the reason
 # said, and what must hold afterwards. Each runs in a mount namespace of its
@@ -70,7 +80,7 @@ expect 1 stderr "DISPLAY=:${free[1]}" -- "${nodisplay[@]}" "$binary" -display ":
 while IFS='|' read -r setup target said after; do
     row=$scratch/row
     rm -rf "$row" && mkdir -p "$row/disk"
-    unshare -rm sh -c "cd '$row' && mount -t tmpfs -o size=64k none disk && head -c 30000 /dev/zero >disk/pad &&
+    unshare -rm sh -c "cd '$row' && mount -t tmpfs -o size=64k none disk && head -c 52000 /dev/zero >disk/pad &&
         echo old >disk/keep.svg && $setup && status=0 &&
         { env -u DISPLAY -u WAYLAND_DISPLAY '$binary' --export '$target' 2>err >/dev/null || status=\$?; } &&
         [ \$status -eq 1 ] && grep -qx 'zrcadlo: do „$target“ nelze zapisovat: $said' err && $after" &&
