@@ -93,6 +93,8 @@ void Behaviour::choose(const StartSettings::Parsed &settings)
         select(*settings.kmitocet == "2" ? Option::Op2 : Option::Op1);
     if (settings.zpomaleni)
         setSlowdown(*settings.zpomaleni);
+    if (settings.zvuk)
+        setSound(*settings.zvuk);
 }
 
 void Behaviour::setText(Setting setting, std::string text)
@@ -125,7 +127,17 @@ const Behaviour::Option *Behaviour::named(std::string_view name)
 std::string Behaviour::address() const
 {
     const auto number = [this](Setting s) { return std::atoi(text(s).c_str()); };
-    return StartSettings::toQuery(number(Setting::Posun), number(Setting::Kmitocet), number(Setting::Spomaleni));
+    return StartSettings::toQuery(number(Setting::Posun), number(Setting::Kmitocet), number(Setting::Spomaleni))
+           + (m_sound ? "&zvuk=1" : "");
+}
+
+void Behaviour::setSound(bool on)
+{
+    if (on == m_sound)
+        return;
+    m_sound = on;
+    m_said = on ? "Zvuk zapnut." : "Zvuk vypnut.";
+    ++m_revision;
 }
 
 void Behaviour::setLabelLeft(ResultLabel label, float left)

@@ -74,6 +74,10 @@ public:
     // What a handler changed that the user did not choose, to be said
     // once ("Kmitočet se vrátil na 1."); empty when nothing.
     std::string takeSaid() { return std::exchange(m_said, {}); }
+    // The sound of a press and of the explorer: off until switched on (the
+    // key Z, a link's zvuk=1, --zvuk); a switch is said.
+    bool sound() const { return m_sound; }
+    void setSound(bool on);
 
     // PressHost: half pixels go to the pixel that contains them.
     void setLabelLeft(ResultLabel label, float left) override;
@@ -93,4 +97,5 @@ private:
     std::array<Label, 5> m_labels;
     unsigned m_revision = 0;
     std::string m_said;
+    bool m_sound = false;
 };

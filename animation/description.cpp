@@ -104,7 +104,8 @@ std::string of(const Press *press)
     if (!press || !press->started())
         return "Obraz je prázdný. Tlačítko Start ho nakreslí: nahoře zdroj světla a detektor, pod nimi vodorovné "
                "zrcadlo ze 30 elementů. Pod zrcadlem řada radiusvektorů a graf času, vpravo nahoře řetěz "
-               "radiusvektorů a jejich zelený součet.";
+               "radiusvektorů a jejich zelený součet. Klávesa Z zapne zvuk: každý element zazní tónem podle "
+               "délky své dráhy a pod ním zní součet radiusvektorů.";
     if (press->finished())
         return result(*press) + " " + Shape::of(*press)
                + " Obraz s fokusem: šipkami vlevo a vpravo, Home a End projdete elementy, Esc výběr zruší.";

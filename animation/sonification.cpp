@@ -3,6 +3,10 @@
 
 #include "sonification.h"
 
+#include "pacer.h"
+#include "press.h"
+#include "recording.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -78,7 +82,31 @@ struct Mix
     }
 };
 
+// The settings of a window, read; its labels left alone.
+class Reader : public PressHost
+{
+public:
+    explicit Reader(const PressHost &settings) : m_settings(settings) {}
+    void setLabelLeft(ResultLabel, float) override {}
+    void setLabelTop(ResultLabel, float) override {}
+    void setLabelVisible(ResultLabel, bool) override {}
+    std::string settingText(Setting setting) const override { return m_settings.settingText(setting); }
+
+private:
+    const PressHost &m_settings;
+};
+
 } // namespace
+
+Samples ahead(const PressHost &settings)
+{
+    Reader reader(settings);
+    Recording nowhere;
+    Press press(nowhere, reader);
+    while (press.step()) {
+    }
+    return Sonification::press(press.traces(), Pacer::pauseFor(settings.settingText(Setting::Spomaleni)));
+}
 
 double pitch(const std::vector<ElementTrace> &traces, std::size_t index)
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "presshost.h"
 #include "sweep.h"
 
 #include <chrono>
@@ -36,6 +37,9 @@ using Samples = std::vector<std::int16_t>;
 double pitch(const std::vector<ElementTrace> &traces, std::size_t index);
 // A whole press, element `k` sounding `k` pauses after the first.
 Samples press(const std::vector<ElementTrace> &traces, std::chrono::nanoseconds pause);
+// The press that these settings will draw, heard ahead of it, at the pace
+// of their slowdown: a front end starts it with the press.
+Samples ahead(const PressHost &settings);
 // One element, as the explorer selects it: its tone over the sum of the
 // arrows up to it.
 Samples element(const std::vector<ElementTrace> &traces, std::size_t index);

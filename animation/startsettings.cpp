@@ -21,9 +21,10 @@ struct Name
     std::string_view name;
     std::string_view allowed; // in words, for the message
 };
-constexpr std::array<Name, 3> Names{{{"posun", "0 nebo 250"},
+constexpr std::array<Name, 4> Names{{{"posun", "0 nebo 250"},
                                      {"kmitocet", "1 nebo 2"},
-                                     {"zpomaleni", "celé číslo od 1 do 20"}}};
+                                     {"zpomaleni", "celé číslo od 1 do 20"},
+                                     {"zvuk", "0 nebo 1"}}};
 
 // A whole number as the controls write it: no sign, no spaces, no
 // leading zeros.
@@ -93,21 +94,25 @@ Parsed fromPairs(const std::vector<std::pair<std::string, std::string>> &pairs)
             good = true, p.kmitocet = value;
         else if (name == "zpomaleni" && slowdown(value))
             good = true, p.zpomaleni = slowdown(value);
+        else if (name == "zvuk" && (value == "0" || value == "1"))
+            good = true, p.zvuk = value == "1";
         if (!good)
             p.errors.push_back("Nastavení " + name + " může být " + std::string(known->allowed) + ", ne " + Shown::quoted(value)
                                + ".");
     }
     for (const auto &[name, times] : unknown)
         p.errors.push_back("Neznámé nastavení " + Shown::quoted(name) + (times > 1 ? " (" + std::to_string(times) + "×)" : "")
-                           + "; Zrcadlo zná posun, kmitocet a zpomaleni.");
+                           + "; Zrcadlo zná posun, kmitocet, zpomaleni a zvuk.");
     // Given more than once, none of its values counts.
     for (const std::string &name : twice) {
         if (name == "posun")
             p.posun.reset();
         else if (name == "kmitocet")
             p.kmitocet.reset();
-        else
+        else if (name == "zpomaleni")
             p.zpomaleni.reset();
+        else
+            p.zvuk.reset();
     }
     return p;
 }
@@ -152,6 +157,7 @@ Parsed fromAddress(std::string_view search, std::string_view fragment)
     merge(p.posun, after.posun, "posun", same);
     merge(p.kmitocet, after.kmitocet, "kmitocet", same);
     merge(p.zpomaleni, after.zpomaleni, "zpomaleni", [](int v) { return std::to_string(v); });
+    merge(p.zvuk, after.zvuk, "zvuk", [](bool v) { return std::string(v ? "1" : "0"); });
     return p;
 }
 

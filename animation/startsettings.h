@@ -12,7 +12,7 @@
 // The settings a teacher's link or a command line may open the window with,
 // one vocabulary for every front end, in the words a teacher types
 // (no diacritics): posun (0 or 250), kmitocet (1 or 2), zpomaleni (1 to
-// 20). A bad name or value is said in Czech and changes nothing else: that
+// 20), zvuk (0 or 1). A bad name or value is said in Czech and changes nothing else: that
 // setting keeps its default, the others apply.
 namespace StartSettings {
 
@@ -21,6 +21,7 @@ struct Parsed
     std::optional<std::string> posun;    // "0" or "250"
     std::optional<std::string> kmitocet; // "1" or "2"
     std::optional<int> zpomaleni;        // 1 to 20
+    std::optional<bool> zvuk;            // the sound on or off
     std::vector<std::string> errors;     // one sentence each
 };
 

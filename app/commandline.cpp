@@ -29,6 +29,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     parser.addOptions(settings);
     const QCommandLineOption exportTo(QStringLiteral("export"), {}, QStringLiteral("file"));
     parser.addOption(exportTo);
+    const QCommandLineOption sound(QStringLiteral("zvuk"));
+    parser.addOption(sound);
 
     if (!parser.parse(arguments)) {
         m_action = Action::Error;
@@ -71,6 +73,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     for (const QCommandLineOption &setting : settings)
         for (const QString &value : parser.values(setting))
             given.emplace_back(setting.names().first().toStdString(), value.toStdString());
+    if (parser.isSet(sound))
+        given.emplace_back("zvuk", "1");
     m_settings = StartSettings::fromPairs(given);
     if (!m_settings.errors.empty()) {
         m_action = Action::Error;
@@ -102,6 +106,7 @@ QString CommandLine::helpText()
         "  --zpomaleni 1..20     zpomalení animace (výchozí 1)\n"
         "                        (i ve tvaru --posun=250; stejná slova jako v odkazu\n"
         "                        na stránku: zrcadlo.html#posun=250&kmitocet=2)\n"
+        "  --zvuk                okno se otevře se zapnutým zvukem (v okně klávesa Z)\n"
         "  --export SOUBOR       nakreslí celou animaci bez okna a displeje a uloží\n"
         "                        obrázek do SOUBOR.png nebo SOUBOR.svg, nebo její\n"
         "                        zvuk do SOUBOR.wav\n"
@@ -114,6 +119,7 @@ QString CommandLine::helpText()
         "Ctrl+P vytiskne celé okno; F11, F nebo dvojklik na obraz: celá\n"
         "obrazovka, Esc ji opustí. Po animaci šipky, Home a End na obrazu\n"
         "projdou elementy zrcadla (i klepnutí na element), Esc výběr zruší.\n"
+        "Klávesa Z zapne a vypne zvuk.\n"
         "\n"
         "Návratové hodnoty: 0 po stisku „Konec“ nebo zavření okna,\n"
         "1 bez displeje nebo když obrázek nelze uložit, 2 při chybě v příkazové řádce.\n");

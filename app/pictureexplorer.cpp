@@ -50,3 +50,8 @@ void PictureExplorer::shown()
                                                : nullptr);
     m_narration.explore(m_explorer.words());
 }
+
+std::optional<int> PictureExplorer::selected() const
+{
+    return m_explorer.selected();
+}

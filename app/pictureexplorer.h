@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "explorer.h"
 
 #include <QPointF>
@@ -28,6 +30,8 @@ public:
     bool click(QPointF design);
     // A change of settings: the selection goes.
     void clear();
+    // The element selected, 1 to 30, if any.
+    std::optional<int> selected() const;
 
 private:
     void shown();

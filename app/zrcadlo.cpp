@@ -11,6 +11,7 @@
 #include "pacer.h"
 #include "pictureexport.h"
 #include "safewrite.h"
+#include "soundplayer.h"
 #include "sonification.h"
 #include "svgpicture.h"
 #include "windowaccessible.h"
@@ -59,6 +60,11 @@ Zrcadlo::Zrcadlo(QWidget *parent)
     m_note = new Note(*this, *m_notice);
     m_actions = std::make_unique<PictureActions>(*this, *m_surface, m_layout, *m_note, [this] { return svg(); });
     m_explorer = std::make_unique<PictureExplorer>(*m_surface, *m_narration);
+    m_sound = new SoundPlayer(this, [this](const QString &why) {
+        m_behaviour.setSound(false);
+        m_behaviour.takeSaid();
+        m_note->tell(why);
+    });
     describe();
 
     auto *cmdStart = m_controls->control<QPushButton>("cmdStart"), *cmdKonec = m_controls->control<QPushButton>("cmdKonec");
@@ -113,6 +119,8 @@ void Zrcadlo::cmdStart_Click()
     }
     m_surface->beginPress();
     m_explorer->attach(nullptr);
+    if (m_behaviour.sound())
+        m_sound->play(Sonification::ahead(*this));
     m_press = std::make_unique<Press>(m_surface->canvas(), *this);
     m_narration->restart();
     m_run.begin([this] { stretch(); });
@@ -225,8 +233,18 @@ void Zrcadlo::keyPressEvent(QKeyEvent *event)
 {
     // On the picture the arrows, Home and End walk its elements, and Esc
     // leaves an element before full screen.
-    if (focusWidget() == m_surface && m_explorer->key(event))
+    if (focusWidget() == m_surface && m_explorer->key(event)) {
+        soundElement();
         return;
+    }
+    // Z switches the sound; switched off, what plays stops.
+    if (event->key() == Qt::Key_Z && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+        m_behaviour.setSound(!m_behaviour.sound());
+        if (!m_behaviour.sound())
+            m_sound->stop();
+        m_notice->say(QString::fromStdString(m_behaviour.takeSaid()));
+        return;
+    }
     // Keys, not shortcuts: held during a press like any other key, they
     // act after it, in order.
     if (!m_fullScreen->take(event) && !m_actions->key(event))
@@ -237,8 +255,10 @@ void Zrcadlo::mousePressEvent(QMouseEvent *event)
 {
     // A click or tap on an element's mark, arrow, graph point or chain
     // arrow takes it, and the keys go on from there.
-    if (childAt(event->position().toPoint()) == m_surface && m_explorer->click(m_layout.toDesign(event->position())))
+    if (childAt(event->position().toPoint()) == m_surface && m_explorer->click(m_layout.toDesign(event->position()))) {
+        soundElement();
         return;
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -275,4 +295,10 @@ void Zrcadlo::closeEvent(QCloseEvent *event)
 std::string Zrcadlo::svg() const
 {
     return SvgPicture::of(m_surface->recording(), m_behaviour, m_press.get());
+}
+
+void Zrcadlo::soundElement()
+{
+    if (const auto element = m_explorer->selected(); element && m_behaviour.sound() && m_press)
+        m_sound->play(Sonification::element(m_press->traces(), std::size_t(*element - 1)));
 }

@@ -24,6 +24,7 @@
 class DrawingSurface;
 class Note;
 class Notice;
+class SoundPlayer;
 
 // The program's one window: its controls, the glue between them and the
 // core's behaviour (the handlers under their names), the press's host,
@@ -94,6 +95,8 @@ private:
     void describe();
     // The content fitted to the window's size and ratio, and drawn again.
     void fitContent();
+    // The selected element heard, when the sound is on.
+    void soundElement();
 
     Layout m_layout{*this};
     Behaviour m_behaviour;
@@ -102,6 +105,7 @@ private:
     DrawingSurface *m_surface = nullptr;
     Notice *m_notice = nullptr;
     Note *m_note = nullptr;
+    SoundPlayer *m_sound = nullptr;
     std::unique_ptr<Narration> m_narration;
     std::unique_ptr<FullScreen> m_fullScreen;
     std::unique_ptr<PictureActions> m_actions;

@@ -7,7 +7,9 @@
 // what is exported.
 #include "drawingsurface.h"
 #include "look.h"
+#include "notice.h"
 #include "recordinghost.h"
+#include "soundplayer.h"
 #include "windowdriver.h"
 
 #include <QtTest>
@@ -53,6 +55,7 @@ private slots:
     void initTestCase() { Look::apply(*qApp); }
     void explored_data();
     void explored();
+    void soundSwitched();
 };
 
 void TestExplorer::explored_data()
@@ -116,6 +119,33 @@ void TestExplorer::explored()
         QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
         QVERIFY(before.readAll() == after.readAll());
     }
+    w = nullptr;
+}
+
+// The sound: off, nothing opens an audio device; Z switches it, and says
+// so; where there is no audio output (this test's world has none), a press
+// tells so at the window's foot and goes on silent.
+void TestExplorer::soundSwitched()
+{
+    Zrcadlo window;
+    w = &window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QLineEdit>("nSpomaleni")->setText("0");
+    auto *sound = window.findChild<SoundPlayer *>();
+    press();
+    QVERIFY(!sound->opened());
+    auto *notice = window.findChild<Notice *>();
+    QTest::keyClick(&window, Qt::Key_Z);
+    QCOMPARE(notice->accessibleName(), QString("Zvuk zapnut."));
+    press();
+    auto *note = child<QLabel>("note");
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith("Zvuk nelze přehrát") || note->text().startsWith("Zvuk se nepodařilo"),
+             qPrintable(note->text()));
+    QVERIFY(visibleResultLabels() == 5);
+    QTest::keyClick(&window, Qt::Key_Z);
+    QCOMPARE(notice->accessibleName(), QString("Zvuk zapnut."));
     w = nullptr;
 }
 

@@ -268,7 +268,8 @@ test('the window and every control at its place, as on the desktop, every line o
                      [DESIGN.field, 'rgb(192, 192, 192)', 'cmdStart', 'Zrcadlo – ' + DESIGN.caption, 'cs',
                       ['hidden', 'hidden', 'hidden'], ['img', 'Obraz odrazu světla', 'Obraz je prázdný. Tlačítko Start ho nakreslí: '
                       + 'nahoře zdroj světla a detektor, pod nimi vodorovné zrcadlo ze 30 elementů. Pod zrcadlem řada '
-                      + 'radiusvektorů a graf času, vpravo nahoře řetěz radiusvektorů a jejich zelený součet.']]);
+                      + 'radiusvektorů a graf času, vpravo nahoře řetěz radiusvektorů a jejich zelený součet. Klávesa Z '
+                      + 'zapne zvuk: každý element zazní tónem podle délky své dráhy a pod ním zní součet radiusvektorů.']]);
     // The desktop's accessible names; the store is not in the tree.
     if (ENGINE === 'chromium') {
         const tree = await page.native.locator('#Zrcadlo').ariaSnapshot();
@@ -520,6 +521,38 @@ test('the picture saved and copied, the desktop\'s SVG', CHROMIUM_ONLY, async ()
     assert.deepEqual(await errors(page), []);
     await page.close();
     rmSync(scratch, { recursive: true });
+});
+
+// The sound: off, no audio context is made; Z switches it and says so, the
+// address following; a press then starts the core's samples for its pace.
+test('the sound switched by Z, a press heard at its pace', async () => {
+    const page = await open({ url: FILE_URL + '#zpomaleni=2' });
+    await page.evaluate(() => {
+        window.heard = { made: 0, started: [] };
+        const Context = window.AudioContext;
+        window.AudioContext = class extends Context {
+            constructor(...options) { super(...options); window.heard.made++; }
+        };
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...when) {
+            window.heard.started.push(Math.round(this.buffer.duration * 100) / 100);
+            return start.apply(this, when);
+        };
+    });
+    await act(page, 'click:cmdStart');
+    await idle(page);
+    assert.deepEqual(await page.evaluate(() => window.heard), { made: 0, started: [] });
+    await page.key('z');
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('announcer').textContent, location.hash]),
+                     ['Zvuk zapnut.', '#posun=0&kmitocet=1&zpomaleni=2&zvuk=1']);
+    await act(page, 'click:cmdStart');
+    await idle(page);
+    // 30 pauses of 100 ms, and the resultant held for a second.
+    assert.deepEqual(await page.evaluate(() => window.heard), { made: 1, started: [4] });
+    await page.key('z');
+    assert.equal(await page.evaluate(() => document.getElementById('announcer').textContent), 'Zvuk vypnut.');
+    assert.deepEqual(await errors(page), []);
+    await page.close();
 });
 
 // A new link in the same tab, and Back, are applied as a link is at opening.

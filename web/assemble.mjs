@@ -71,7 +71,7 @@ const layout = design.controls.filter((c) => c.kind !== 'store').map((c) => {
 // ---- The page --------------------------------------------------------
 
 // The page's script: its modules in one scope, in this order, the state first.
-const MODULES = ['state', 'picture', 'fullscreen', 'controls', 'press', 'explore', 'give', 'held', 'link', 'startup'];
+const MODULES = ['state', 'picture', 'fullscreen', 'controls', 'press', 'explore', 'give', 'sound', 'held', 'link', 'startup'];
 const modules = MODULES.map((m) => read(join(source, 'script', m + '.js'))).join('\n')
     .replace('@DESIGN@', () => JSON.stringify(design));
 const script = read(coreJs) + "\n(() => {\n'use strict';\n\n" + modules + '})();\n';

@@ -170,3 +170,8 @@ std::string WebFront::svg() const
 {
     return SvgPicture::of(m_recording, behaviour, m_press.get());
 }
+
+Sonification::Samples WebFront::elementSound(int element) const
+{
+    return m_press ? Sonification::element(m_press->traces(), std::size_t(element - 1)) : Sonification::Samples();
+}

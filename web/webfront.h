@@ -12,6 +12,7 @@
 #include "press.h"
 #include "heldinput.h"
 #include "recording.h"
+#include "sonification.h"
 #include "startsettings.h"
 
 #include <memory>
@@ -56,6 +57,9 @@ public:
     std::string text; // another text handed to the script
     // The picture as an SVG file, the desktop's bytes for the same press.
     std::string svg() const;
+    // The selected element heard (1 to 30), the last samples handed out.
+    Sonification::Samples elementSound(int element) const;
+    Sonification::Samples samples;
 
 private:
     Recording m_recording{*this};

@@ -8,6 +8,7 @@
 #include "webfront.h"
 
 #include "design.h"
+#include "sonification.h"
 
 #include <emscripten.h>
 
@@ -45,6 +46,31 @@ EMSCRIPTEN_KEEPALIVE void zrcadlo_option(WebFront *front, int index, int clicked
 EMSCRIPTEN_KEEPALIVE void zrcadlo_set_slowdown(WebFront *front, int value)
 {
     front->behaviour.setSlowdown(value);
+}
+// The sound switched, and whether it is on.
+EMSCRIPTEN_KEEPALIVE void zrcadlo_set_sound(WebFront *front, int on)
+{
+    front->behaviour.setSound(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_sound(WebFront *front)
+{
+    return front->behaviour.sound() ? 1 : 0;
+}
+// The samples of the press the settings will draw, or of the selected
+// element: their count, the samples themselves in the core's memory until
+// the next call.
+EMSCRIPTEN_KEEPALIVE int zrcadlo_sound_samples(WebFront *front, int element)
+{
+    front->samples = element > 0 ? front->elementSound(element) : Sonification::ahead(front->behaviour);
+    return int(front->samples.size());
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t *zrcadlo_sound_data(WebFront *front)
+{
+    return front->samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int zrcadlo_sample_rate()
+{
+    return Sonification::SampleRate;
 }
 // What a handler changed beside the user's choice, to be said; empty if nothing.
 EMSCRIPTEN_KEEPALIVE const char *zrcadlo_take_said(WebFront *front)
@@ -90,7 +116,7 @@ EMSCRIPTEN_KEEPALIVE const char *zrcadlo_link(WebFront *front, const char *searc
 {
     if (fresh) {
         front->behaviour.choose(StartSettings::fromQuery(
-            StartSettings::toQuery(Design::ShiftStart, Design::FrequencyStart, Design::SlowdownStart)));
+            StartSettings::toQuery(Design::ShiftStart, Design::FrequencyStart, Design::SlowdownStart) + "&zvuk=0"));
         // The way there is no news; the link's own settings are.
         front->behaviour.takeSaid();
     }
@@ -190,6 +216,11 @@ EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_click(WebFront *front, double x, double
 EMSCRIPTEN_KEEPALIVE void zrcadlo_explore_clear(WebFront *front)
 {
     front->explorer.clear();
+}
+// The element selected, 1 to 30, or 0.
+EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_selected(WebFront *front)
+{
+    return front->explorer.selected().value_or(0);
 }
 EMSCRIPTEN_KEEPALIVE int zrcadlo_explore_count(WebFront *front)
 {

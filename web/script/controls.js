@@ -164,7 +164,7 @@ function key(event, replayed) {
         toggleFullScreen();
         return true;
     }
-    if (giveKey(event))
+    if (giveKey(event) || soundKey(event))
         return true;
     if (target?.id === 'picture' && explore(event))
         return true;

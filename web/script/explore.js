@@ -8,6 +8,9 @@
 // reader's browse mode reaches.
 function explored() {
     picture.repaint();
+    const element = core._zrcadlo_explore_selected(frontHandle);
+    if (element)
+        playSound(element);
     const words = core.UTF8ToString(core._zrcadlo_explore_words(frontHandle));
     $('pictureDescription').textContent = words || pictureWords;
     if (words && document.activeElement !== $('picture'))

@@ -10,6 +10,8 @@ function cmdStart_Click() {
     if (!core)
         return;
     takeStoreWrites();
+    // Heard from its start, at its pace.
+    playSound();
     pressing = true;
     win.classList.add('busy');
     busy.hidden = false;

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Velimor
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sonification.h"
+
+#include <QBuffer>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QAudioSink;
+
+// The core's samples played on the system's audio output. Nothing opens
+// an audio device until the first sound is played; a device that is
+// missing or fails is told once, in Czech, and the program goes on silent.
+// Playing never waits: a new sound replaces the one playing.
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // failed: why there is no sound, in Czech.
+    SoundPlayer(QObject *parent, std::function<void(const QString &)> failed);
+    ~SoundPlayer() override;
+
+    void play(const Sonification::Samples &samples);
+    void stop();
+    // Whether an audio output has been opened at all.
+    bool opened() const { return m_sink != nullptr; }
+
+private:
+    std::function<void(const QString &)> m_failed;
+    std::unique_ptr<QAudioSink> m_sink;
+    QBuffer m_buffer;
+    QByteArray m_bytes;
+};
