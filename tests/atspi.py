@@ -37,8 +37,7 @@ def wait_for(what, check, seconds=30):
 
 
 def frame():
-    apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "zrcadlo"]
-    return next((w for a in apps for w in a if w is not None and w.name == "Velimor - www.velimor.example"), None)
+    return toplevel("Velimor - www.velimor.example")
 
 
 def click(at):

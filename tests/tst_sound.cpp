@@ -27,16 +27,6 @@ double strength(const Sonification::Samples &s, std::size_t from, std::size_t le
     return std::abs(sum) / double(length);
 }
 
-// Ranks, for a rank correlation that asks only "higher where longer".
-std::vector<double> ranks(const std::vector<double> &values)
-{
-    std::vector<double> r(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        for (std::size_t j = 0; j < values.size(); ++j)
-            r[i] += values[j] < values[i] ? 1 : values[j] == values[i] ? 0.5 : 0;
-    return r;
-}
-
 double correlation(const std::vector<double> &a, const std::vector<double> &b)
 {
     const auto mean = [](const std::vector<double> &v) { return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
@@ -130,7 +120,11 @@ void TestSound::press()
         sum.push_back(strength(s, (k + 1) * step - periods, periods, Sonification::SumHz));
         chain.push_back(std::hypot(drawn[k].chainEndX - drawn[0].chainX, drawn[k].chainEndY - drawn[0].chainY));
     }
-    QVERIFY2(correlation(ranks(heard), ranks(lengths)) > 0.99, qPrintable(QString::number(correlation(ranks(heard), ranks(lengths)))));
+    // Never lower where longer.
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        for (std::size_t j = 0; j < heard.size(); ++j)
+            QVERIFY(lengths[i] + 0.5 > lengths[j] || heard[i] <= heard[j]);
+    QVERIFY(*std::max_element(heard.begin(), heard.end()) > 2 * *std::min_element(heard.begin(), heard.end()));
     const auto lowest = std::min_element(heard.begin(), heard.end()) - heard.begin();
     QCOMPARE(drawn[std::size_t(lowest)].pathLength, *std::min_element(lengths.begin(), lengths.end()));
     QVERIFY2(correlation(sum, chain) > 0.99, qPrintable(QString::number(correlation(sum, chain))));

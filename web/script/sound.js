@@ -29,7 +29,8 @@ function soundKey(event) {
 
 function wakeAudio() {
     try {
-        audio ??= new AudioContext();
+        if (!audio)
+            audio = new AudioContext();
         audio.resume();
     } catch {
         audio = null;
