@@ -54,15 +54,15 @@ debian=(debhelper dpkg-dev lintian)
 # and its judges, the memory and system-call checks, and the page's three
 # browser engines (driven from npm: playwright-core, puppeteer-core; WebKit
 # by its own WebDriver) with poppler to look at a printed page; the screen
-# reader Orca, heard in Czech. What only the tests run comes while the
-# builds go on.
+# reader Orca, heard in Czech; a sound server whose null sink the tests
+# record. What only the tests run comes while the builds go on.
 later=()
 if [ "$mode" = test ]; then
     packages+=("${web[@]}")
     command -v npm >/dev/null || packages+=(npm)
     later=(xvfb weston dbus-daemon xdotool x11-utils imagemagick "${debian[@]}" appstream desktop-file-utils
         reuse python3-debian strace valgrind chromium firefox-esr webkit2gtk-driver poppler-utils python3-pyatspi at-spi2-core
-        orca locales)
+        orca locales pulseaudio pulseaudio-utils)
 fi
 
 missing_of() {

@@ -8,6 +8,10 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+namespace {
+constexpr double LeadIn = 0.2; // seconds
+} // namespace
+
 SoundPlayer::SoundPlayer(QObject *parent, std::function<void(const QString &)> failed)
     : QObject(parent), m_failed(std::move(failed))
 {
@@ -33,7 +37,11 @@ void SoundPlayer::play(const Sonification::Samples &samples)
         }
         m_sink = std::make_unique<QAudioSink>(device, format);
     }
-    m_bytes = QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(samples[0])));
+    // A stream's first moments may be lost while the output starts up
+    // (PulseAudio drops them): silence goes first, so that the first
+    // element is heard too.
+    m_bytes = QByteArray(qsizetype(LeadIn * Sonification::SampleRate) * qsizetype(sizeof(samples[0])), '\0');
+    m_bytes.append(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(samples[0])));
     m_buffer.setBuffer(&m_bytes);
     m_buffer.open(QIODevice::ReadOnly);
     m_sink->start(&m_buffer);

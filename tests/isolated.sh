@@ -6,15 +6,18 @@
 # headless weston (--wayland) on free display numbers and sockets. After the
 # test every server is stopped, and the test fails if anything it started
 # is still running.
-#   isolated.sh [--x11] [--wayland] [--offscreen] -- command [args...]
+# With --audio, a PulseAudio server of its own whose only output is a null
+# sink named "zrcadlo" (record its monitor to hear what was played).
+#   isolated.sh [--x11] [--wayland] [--offscreen] [--audio] -- command [args...]
 set -uo pipefail
 # The first server named is the one the test's own Qt talks to.
-x11= wayland= offscreen= platform=
+x11= wayland= offscreen= platform= audio=
 while [ $# -gt 0 ]; do
     case "$1" in
     --x11) x11=1; platform=${platform:-xcb} ;;
     --wayland) wayland=1; platform=${platform:-wayland} ;;
     --offscreen) offscreen=1; platform=${platform:-offscreen} ;;
+    --audio) audio=1 ;;
     --) shift; break ;;
     *) echo "isolated.sh: unknown option $1" >&2; exit 2 ;;
     esac
@@ -32,7 +35,7 @@ stop_servers() {
 }
 trap 'stop_servers; rm -rf "$dir"' EXIT
 
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER AT_SPI_BUS_ADDRESS
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER AT_SPI_BUS_ADDRESS PULSE_SERVER
 export XDG_RUNTIME_DIR="$dir/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -51,6 +54,15 @@ if [ -n "$wayland" ]; then
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-zrcadlo" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/wayland-zrcadlo" ] || { echo "weston did not start" >&2; cat "$dir/weston.log" >&2; exit 1; }
     export WAYLAND_DISPLAY=wayland-zrcadlo
+fi
+if [ -n "$audio" ]; then
+    env ZRCADLO_TEST_RUN="$mark" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
+        -L "module-null-sink sink_name=zrcadlo" -L "module-native-protocol-unix socket=$dir/pulse auth-anonymous=1" \
+        >"$dir/pulse.log" 2>&1 &
+    servers+=($!)
+    for _ in $(seq 200); do [ -S "$dir/pulse" ] && break; sleep 0.05; done
+    [ -S "$dir/pulse" ] || { echo "PulseAudio did not start" >&2; cat "$dir/pulse.log" >&2; exit 1; }
+    export PULSE_SERVER="unix:$dir/pulse"
 fi
 if [ -n "$platform" ]; then export QT_QPA_PLATFORM=$platform; else unset QT_QPA_PLATFORM; fi
 
