@@ -17,6 +17,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double FullScale = 32767;
+constexpr std::size_t ExactEvery = 4096;
 
 std::size_t samplesOf(double seconds)
 {
@@ -59,7 +60,12 @@ struct Mix
         const std::size_t ramp = samplesOf(EdgeSeconds), start = joins.empty() ? end : joins.front();
         std::complex<double> settled;
         std::size_t next = 0;
+        // The common tone turned a sample at a time, set exactly again now
+        // and then so that no error adds up.
+        const std::complex<double> turn = std::polar(1.0, 2 * Pi * SumHz / SampleRate);
+        std::complex<double> carrier;
         for (std::size_t n = start; n < end; ++n) {
+            carrier = (n - start) % ExactEvery == 0 ? std::polar(1.0, 2 * Pi * SumHz * double(n) / SampleRate) : carrier * turn;
             std::complex<double> now = settled;
             for (std::size_t j = next; j < joins.size() && joins[j] <= n; ++j) {
                 const double in = std::min(1.0, double(n - joins[j]) / double(ramp));
@@ -69,8 +75,7 @@ struct Mix
                     ++next;
                 }
             }
-            const double t = double(n) / SampleRate;
-            out[n] += gain * edge(n - start, end - start) * std::imag(std::polar(1.0, 2 * Pi * SumHz * t) * now);
+            out[n] += gain * edge(n - start, end - start) * std::imag(carrier * now);
         }
     }
     Samples pcm() const

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+
+#include <optional>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPainter>
@@ -248,26 +250,40 @@ int main(int argc, char *argv[])
     const Stats st = stats(startUps);
 
     // The real program in a press at slowdown 20: pinged every 100 ms as a
-    // window manager does, its processor time read from the system.
-    RealProgram program;
-    if (!program.launch())
+    // window manager does, its processor time read from the system; then
+    // once more with its sound on (heard where the bench's world has an
+    // audio server: tests/isolated.sh --audio).
+    struct Run
+    {
+        double cpu = 0, wall = 0;
+        std::vector<double> pings;
+    };
+    const auto longPress = [](const QStringList &arguments) -> std::optional<Run> {
+        RealProgram program;
+        if (!program.launch(QProcessEnvironment::systemEnvironment(), arguments))
+            return std::nullopt;
+        program.click(QPoint(418, 48), 19); // the scroll bar's right arrow
+        QTest::qWait(300);
+        WindowManager wm(program.window);
+        Run run;
+        const double cpu0 = processSeconds(program.process.processId());
+        const auto w0 = Clock::now();
+        program.click(At::Start);
+        while (ms(Clock::now() - w0) < 29500) {
+            run.pings.push_back(double(wm.ping(30000)));
+            QTest::qWait(100);
+        }
+        run.cpu = processSeconds(program.process.processId()) - cpu0;
+        run.wall = std::chrono::duration<double>(Clock::now() - w0).count();
+        wm.askToClose(); // taken after the press
+        program.process.waitForFinished(60000);
+        return run;
+    };
+    const auto silent = longPress({}), heard = longPress({QStringLiteral("--zvuk")});
+    if (!silent || !heard)
         return 1;
-    program.click(QPoint(418, 48), 19); // the scroll bar's right arrow
-    QTest::qWait(300);
-    WindowManager wm(program.window);
-    const double cpu0 = processSeconds(program.process.processId());
-    const auto w0 = Clock::now();
-    program.click(At::Start);
-    std::vector<double> pings;
-    while (ms(Clock::now() - w0) < 29500) {
-        pings.push_back(double(wm.ping(30000)));
-        QTest::qWait(100);
-    }
-    const double cpu = processSeconds(program.process.processId()) - cpu0;
-    const double wall = std::chrono::duration<double>(Clock::now() - w0).count();
-    wm.askToClose(); // taken after the press
-    program.process.waitForFinished(60000);
-    const Stats pg = stats(pings);
+    const Stats pg = stats(silent->pings);
+    const double cpu = silent->cpu, wall = silent->wall;
 
     const Stats s = stats(shown), f = stats(floor), p = stats(pauseErrors);
     std::printf("operations per press            %.0f (lines and circles)\n", ops);
@@ -279,9 +295,11 @@ int main(int argc, char *argv[])
     std::printf("pause error at slowdown 1       median %.3f ms, worst %.3f ms over %zu pauses of 3 real presses\n",
                 p.median, p.worst, pauseErrors.size());
     std::printf("ping answer during a press      median %.0f ms, worst %.0f ms over %zu pings (slowdown 20)\n",
-                pg.median, pg.worst, pings.size());
+                pg.median, pg.worst, silent->pings.size());
     std::printf("processor at slowdown 20        %.2f %% of a core (%.3f s over %.1f s, the real program)\n",
                 100 * cpu / wall, cpu, wall);
+    std::printf("  the same with the sound on    %.2f %% of a core (%.3f s over %.1f s)\n", 100 * heard->cpu / heard->wall,
+                heard->cpu, heard->wall);
     std::printf("redraw after resize to 1920x1080 median %.2f ms, worst %.2f ms (50 resizes)\n", rd.median, rd.worst);
     std::printf("  floor: copying an image        median %.2f ms, worst %.2f ms (50 resizes)\n", floorRedraw.median,
                 floorRedraw.worst);

@@ -32,13 +32,14 @@ public:
     ~RealProgram() { stop(); }
 
     // Starts the program and waits until its window has painted itself.
-    bool launch(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    bool launch(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+                const QStringList &arguments = {})
     {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment e = env;
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process.setProcessEnvironment(e);
-        process.start(QStringLiteral(ZRCADLO_BINARY), {});
+        process.start(QStringLiteral(ZRCADLO_BINARY), arguments);
         if (!process.waitForStarted())
             return false;
         window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(process.processId()),

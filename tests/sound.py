@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Velimor
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The press heard through the real program: played into the test's own
-PulseAudio null sink, recorded from its monitor, and its pitch track
-measured as an ear would: each element's tone falls to the least-time
-element and rises again. With the sound off, no stream is opened at all.
-    sound.py ZRCADLO-BINARY        (X server; PulseAudio with a null sink)"""
+"""The press heard through the real program and the real page (Chromium,
+headed): played into the test's own PulseAudio null sink, recorded from its
+monitor, and its pitch track measured as an ear would: each element's tone
+falls to the least-time element and rises again. With the sound off, no
+stream is opened at all.
+    sound.py desktop ZRCADLO-BINARY | page ZRCADLO.HTML   (X server; PulseAudio)"""
 import array
 import math
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -43,16 +45,35 @@ def streams():
     return subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True, check=True).stdout
 
 
-def press(binary, options, scratch):
+def start(mode, target, options, scratch):
+    """The program or the page with these settings, and its window."""
+    if mode == "desktop":
+        program = subprocess.Popen([target, "--zpomaleni", "2", *options])
+        by = ["--pid", str(program.pid), "--name", "^Velimor - "]
+    else:
+        # The command line's words as the page's link: the same settings.
+        words = dict(zip(options[::2], options[1::2] + ["1"]))
+        link = "&".join(f"{k[2:]}={v}" for k, v in words.items()) + "&zpomaleni=2"
+        program = subprocess.Popen(["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu",
+                                    "--user-data-dir=" + os.path.join(scratch, "profile"), "--window-size=900,700",
+                                    "--app=file://" + os.path.abspath(target) + "#" + link],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        by = ["--name", "^Zrcadlo – "]
+    window = subprocess.run(["timeout", "60", "xdotool", "search", "--all", "--sync", "--onlyvisible", *by],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    return program, window
+
+
+def press(mode, target, options, scratch):
     """The recording of one press at slowdown 2, from Space on Start."""
     raw = os.path.join(scratch, "press.raw")
     recorder = subprocess.Popen(["parec", "--device=zrcadlo.monitor", "--format=s16le", f"--rate={RATE}",
                                  "--channels=1", "--raw", raw])
-    program = subprocess.Popen([binary, "--zpomaleni", "2", *options])
+    program = None
     try:
-        window = subprocess.run(["timeout", "30", "xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                                 str(program.pid), "--name", "^Velimor - "], capture_output=True, text=True,
-                                check=True).stdout.split()[0]
+        program, window = start(mode, target, options, scratch)
+        if mode == "page":  # until the page is ready, Start has no focus
+            time.sleep(2)
         subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "space"], check=True)
         # The press and its held resultant, on the recording's own clock.
         length = int((30 * STEP + 1.5) * RATE) * 2
@@ -66,9 +87,13 @@ def press(binary, options, scratch):
             time.sleep(0.2)
         sys.exit("FAIL: the recording did not grow")
     finally:
-        program.kill()
+        if program:
+            if mode == "page":  # Chromium and its helpers
+                os.killpg(program.pid, signal.SIGTERM)
+            else:
+                program.kill()
+            program.wait()
         recorder.kill()
-        program.wait()
         recorder.wait()
 
 
@@ -76,7 +101,7 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         for options, lowest in ROWS:
-            samples, onset, playing = press(sys.argv[1], options, scratch)
+            samples, onset, playing = press(sys.argv[1], sys.argv[2], options, scratch)
             name = " ".join(options)
             if lowest is None:
                 if onset is not None or playing.strip():
@@ -88,7 +113,12 @@ def main():
                 continue
             track = [pitch(samples, onset + int(k * STEP * RATE), int(0.06 * RATE)) for k in range(30)]
             low = track.index(min(track))
+            # The arrows' common tone just before each next element: the
+            # chain so far, as loudness (in sample units).
+            envelope = [round(strength(samples, onset + int(((k + 1) * STEP - 0.02) * RATE), int(0.02 * RATE), 110))
+                        for k in range(30)]
             print(f"{name}: pitch track (Hz) {track}")
+            print(f"{name}: the sum's loudness {envelope}")
             falls = all(a >= b for a, b in zip(track[:low], track[1:low + 1]))
             rises = all(a <= b for a, b in zip(track[low:], track[low + 1:]))
             if low + 1 not in lowest or not falls or not rises or max(track) < 2 * min(track):
