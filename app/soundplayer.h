@@ -5,13 +5,12 @@
 
 #include "sonification.h"
 
-#include <QBuffer>
 #include <QObject>
 
 #include <functional>
 #include <memory>
 
-class QAudioSink;
+class SoundStream;
 
 // The core's samples played on the system's audio output. Nothing opens
 // an audio device until the first sound is played; a device that is
@@ -28,12 +27,10 @@ public:
 
     void play(const Sonification::Samples &samples);
     void stop();
-    // Whether an audio output has been opened at all.
-    bool opened() const { return m_sink != nullptr; }
+    // Whether an audio output has been looked for at all.
+    bool opened() const { return m_stream != nullptr; }
 
 private:
     std::function<void(const QString &)> m_failed;
-    std::unique_ptr<QAudioSink> m_sink;
-    QBuffer m_buffer;
-    QByteArray m_bytes;
+    std::unique_ptr<SoundStream> m_stream;
 };

@@ -56,8 +56,11 @@ if [ -n "$wayland" ]; then
     export WAYLAND_DISPLAY=wayland-zrcadlo
 fi
 if [ -n "$audio" ]; then
+    # Without rewinds: a sink that rewinds to start a new stream at once
+    # has already handed the monitor what it rewinds, and a recording
+    # loses the stream's first half second.
     env ZRCADLO_TEST_RUN="$mark" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
-        -L "module-null-sink sink_name=zrcadlo" -L "module-native-protocol-unix socket=$dir/pulse auth-anonymous=1" \
+        -L "module-null-sink sink_name=zrcadlo norewinds=1" -L "module-native-protocol-unix socket=$dir/pulse auth-anonymous=1" \
         >"$dir/pulse.log" 2>&1 &
     servers+=($!)
     for _ in $(seq 200); do [ -S "$dir/pulse" ] && break; sleep 0.05; done

@@ -56,6 +56,9 @@ def start(mode, target, options, scratch):
         link = "&".join(f"{k[2:]}={v}" for k, v in words.items()) + "&zpomaleni=2"
         program = subprocess.Popen(["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu",
                                     "--user-data-dir=" + os.path.join(scratch, "profile"), "--window-size=900,700",
+                                    # a deeper buffer than its own: the suite's
+                                    # load on two cores does not break the stream
+                                    "--audio-buffer-size=4096",
                                     "--app=file://" + os.path.abspath(target) + "#" + link],
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         by = ["--name", "^Zrcadlo – "]
