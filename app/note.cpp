@@ -48,14 +48,18 @@ void Note::place()
     setGeometry(0, m_window.height() - height, m_window.width(), height);
 }
 
-bool Note::eventFilter(QObject *, QEvent *event)
+bool Note::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        // The window's own: a press's labels resize as they appear.
+        if (watched != &m_window)
+            break;
+        [[fallthrough]];
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
     case QEvent::Wheel:
-    case QEvent::Resize:
         hide();
         qApp->removeEventFilter(this);
         break;

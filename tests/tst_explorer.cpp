@@ -124,20 +124,19 @@ void TestExplorer::explored()
 
 // The sound: off, nothing opens an audio device; Z switches it, and says
 // so; where there is no audio output (this test's world has none), a press
-// tells so at the window's foot and goes on silent.
+// tells so at the window's foot, where it stays while the press goes on
+// silent and its labels appear.
 void TestExplorer::soundSwitched()
 {
     Zrcadlo window;
     w = &window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    child<QLineEdit>("nSpomaleni")->setText("0");
-    auto *sound = window.findChild<SoundPlayer *>();
-    press();
-    QVERIFY(!sound->opened());
     auto *notice = window.findChild<Notice *>();
     QTest::keyClick(&window, Qt::Key_Z);
     QCOMPARE(notice->accessibleName(), QString("Zvuk zapnut."));
+    // The first press, whose labels are laid out as they first appear.
+    child<QLineEdit>("nSpomaleni")->setText("1");
     press();
     auto *note = child<QLabel>("note");
     QVERIFY(note->isVisible());
@@ -146,6 +145,11 @@ void TestExplorer::soundSwitched()
     QVERIFY(visibleResultLabels() == 5);
     QTest::keyClick(&window, Qt::Key_Z);
     QCOMPARE(notice->accessibleName(), QString("Zvuk zapnut."));
+    QTest::keyClick(&window, Qt::Key_Z);
+    QCOMPARE(notice->accessibleName(), QString("Zvuk vypnut."));
+    child<QLineEdit>("nSpomaleni")->setText("0");
+    press();
+    QVERIFY(!window.findChild<SoundPlayer *>()->opened());
     w = nullptr;
 }
 
