@@ -16,6 +16,8 @@ constexpr double Ahead = 1.0; // seconds held by the audio server
 constexpr auto FeedEvery = std::chrono::milliseconds(250); // well inside it
 // How long after the last write the output may still be playing.
 constexpr auto PlayedOut = std::chrono::milliseconds(int(Ahead * 1000) + 500);
+// An output that takes nothing for this long has gone (its server died).
+constexpr auto Stalled = std::chrono::seconds(3);
 
 qsizetype bytesOf(double seconds)
 {
@@ -106,6 +108,7 @@ void SoundStream::run()
                 m_failed();
                 continue;
             }
+            lastWrite = std::chrono::steady_clock::now();
         }
         if (!output)
             continue;
@@ -115,6 +118,10 @@ void SoundStream::run()
             if (wanted > 0) {
                 written += qsizetype(std::max<qint64>(0, output->write(bytes.constData() + written, wanted)));
                 lastWrite = now;
+            } else if (now - lastWrite > Stalled) {
+                output = nullptr;
+                sink.reset();
+                m_failed();
             }
         } else if (now - lastWrite > PlayedOut) {
             sink->stop();
