@@ -6,9 +6,8 @@ headed): played into the test's own PulseAudio null sink, recorded from its
 monitor, and its pitch track measured as an ear would: each element's tone
 falls to the least-time element and rises again. With the sound off, no
 stream is opened at all.
-    sound.py desktop ZRCADLO-BINARY | page ZRCADLO.HTML [--plot FILE.svg]
-                                                        (X server; PulseAudio)
-With --plot, also draws each setting's pitch track and the sum's loudness."""
+    sound.py desktop ZRCADLO-BINARY | page ZRCADLO.HTML   (X server; PulseAudio)
+docs/soundplot.py draws what it prints."""
 import array
 import math
 import os
@@ -102,39 +101,8 @@ def press(mode, target, options, scratch):
         recorder.wait()
 
 
-def plot(path, heard):
-    """Each setting's pitch track (a line, on a scale of octaves) over the
-    sum's loudness before each next element (bars), side by side."""
-    width, height, pad = 460, 250, 40
-    loudest = max(max(envelope) for _, _, envelope in heard)
-    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="960" height="560" font-family="Liberation Sans" '
-             'font-size="13"><rect width="960" height="560" fill="white"/>']
-    for n, (name, track, envelope) in enumerate(heard):
-        x0, y0 = 20 + (n % 2) * (width + 20), 10 + (n // 2) * (height + 20)
-        x = lambda k: x0 + pad + k * (width - 2 * pad) / 29
-        y = lambda hz: y0 + height - pad - math.log2(hz / 220) / 2 * (height - 2 * pad)
-        words = dict(zip(name.split()[::2], name.split()[1::2]))
-        parts.append(f'<text x="{x0 + pad}" y="{y0 + 16}" font-weight="bold">shift {words["--posun"]}, '
-                     f'frequency {words["--kmitocet"]}</text>')
-        for k, level in enumerate(envelope):
-            h = level / loudest * (height - 2 * pad)
-            parts.append(f'<rect x="{x(k) - 5:.1f}" y="{y0 + height - pad - h:.1f}" width="10" height="{h:.1f}" '
-                         'fill="#b8d8b8"/>')
-        for hz in (220, 440, 880):
-            parts.append(f'<text x="{x0 + pad - 6}" y="{y(hz) + 4:.1f}" text-anchor="end">{hz}</text>')
-        for k in (0, 14, 29):
-            parts.append(f'<text x="{x(k):.1f}" y="{y0 + height - pad + 16}" text-anchor="middle">{k + 1}</text>')
-        line = " ".join(f"{x(k):.1f},{y(min(max(hz, 220), 880)):.1f}" for k, hz in enumerate(track))
-        parts.append(f'<polyline points="{line}" fill="none" stroke="#1f4e9a" stroke-width="2.5"/>')
-    parts.append('<text x="20" y="548">Line: each element\'s pitch (Hz, octaves apart). Bars: the loudness of the '
-                 'arrows drawn so far, one tone. Across: the elements 1 to 30.</text></svg>')
-    with open(path, "w", encoding="utf-8") as out:
-        out.write("\n".join(parts) + "\n")
-
-
 def main():
     failures = []
-    heard = []
     with tempfile.TemporaryDirectory() as scratch:
         for options, lowest in ROWS:
             samples, onset, playing = press(sys.argv[1], sys.argv[2], options, scratch)
@@ -155,13 +123,10 @@ def main():
                         for k in range(30)]
             print(f"{name}: pitch track (Hz) {track}")
             print(f"{name}: the sum's loudness {envelope}")
-            heard.append((name, track, envelope))
             falls = all(a >= b for a, b in zip(track[:low], track[1:low + 1]))
             rises = all(a <= b for a, b in zip(track[low:], track[low + 1:]))
             if low + 1 not in lowest or not falls or not rises or max(track) < 2 * min(track):
                 failures.append(f"{name}: the track does not fall to element {sorted(lowest)} and rise: {track}")
-    if "--plot" in sys.argv:
-        plot(sys.argv[sys.argv.index("--plot") + 1], heard)
     for failure in failures:
         print("FAIL: " + failure)
     sys.exit(1 if failures else 0)

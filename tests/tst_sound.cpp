@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velimor
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The press heard, as data: what the samples say, measured as a listener's
+// The press and the explorer heard, as data: what the samples say, measured as a listener's
 // ear would (the strongest pitch in each element's tone, the loudness of
 // the arrows' common tone), against the picture's own numbers.
 
@@ -60,7 +60,6 @@ class TestSound : public QObject
 private slots:
     void press_data();
     void press();
-    void explored();
 };
 
 void TestSound::press_data()
@@ -102,7 +101,7 @@ void TestSound::press()
 
     // Each element's tone: its strongest pitch on a fine scale, against
     // its path length; the track falls to the least-time element and rises.
-    std::vector<double> heard, lengths, sum, chain;
+    std::vector<double> heard, lengths, sum, chain, explored;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
         // Coarsely over the whole range, then finely around the best.
         double best = 0, at = 0;
@@ -119,6 +118,10 @@ void TestSound::press()
         const std::size_t periods = std::size_t(Sonification::SampleRate / Sonification::SumHz) * 10;
         sum.push_back(strength(s, (k + 1) * step - periods, periods, Sonification::SumHz));
         chain.push_back(std::hypot(drawn[k].chainEndX - drawn[0].chainX, drawn[k].chainEndY - drawn[0].chainY));
+        // The explorer's element: its tone over the chain up to it.
+        const Sonification::Samples e = Sonification::element(drawn, k);
+        QVERIFY(strength(e, e.size() / 4, periods, Sonification::pitch(drawn, k)) > 1000);
+        explored.push_back(strength(e, e.size() / 4, periods, Sonification::SumHz));
     }
     // Never lower where longer.
     for (std::size_t i = 0; i < heard.size(); ++i)
@@ -128,27 +131,13 @@ void TestSound::press()
     const auto lowest = std::min_element(heard.begin(), heard.end()) - heard.begin();
     QCOMPARE(drawn[std::size_t(lowest)].pathLength, *std::min_element(lengths.begin(), lengths.end()));
     QVERIFY2(correlation(sum, chain) > 0.99, qPrintable(QString::number(correlation(sum, chain))));
+    QVERIFY2(correlation(explored, chain) > 0.99, qPrintable(QString::number(correlation(explored, chain))));
 
     // The same bytes every time, as a WAV file of 48 kHz, 16 bits, mono.
     const std::string wav = Sonification::wav(s);
     QCOMPARE(wav, Sonification::wav(Sonification::press(traces(posun, kmitocet), pause)));
     QCOMPARE(QByteArray::fromStdString(wav.substr(0, 4)), QByteArray("RIFF"));
     QCOMPARE(wav.size(), 44 + 2 * s.size());
-}
-
-// The explorer's element: its tone, and the chain up to it as loudness.
-void TestSound::explored()
-{
-    const std::vector<ElementTrace> drawn = traces("0", "1");
-    std::vector<double> sum, chain;
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-        const Sonification::Samples s = Sonification::element(drawn, k);
-        const std::size_t middle = s.size() / 4, periods = std::size_t(Sonification::SampleRate / Sonification::SumHz) * 10;
-        QVERIFY(strength(s, middle, periods, Sonification::pitch(drawn, k)) > 1000);
-        sum.push_back(strength(s, middle, periods, Sonification::SumHz));
-        chain.push_back(std::hypot(drawn[k].chainEndX - drawn[0].chainX, drawn[k].chainEndY - drawn[0].chainY));
-    }
-    QVERIFY2(correlation(sum, chain) > 0.99, qPrintable(QString::number(correlation(sum, chain))));
 }
 
 QTEST_APPLESS_MAIN(TestSound)
