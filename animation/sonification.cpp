@@ -103,14 +103,20 @@ private:
 
 } // namespace
 
-Samples ahead(const PressHost &settings)
+Plan plan(const PressHost &settings)
 {
     Reader reader(settings);
     Recording nowhere;
     Press press(nowhere, reader);
     while (press.step()) {
     }
-    return Sonification::press(press.traces(), Pacer::pauseFor(settings.settingText(Setting::Spomaleni)));
+    return {press.traces(), Pacer::pauseFor(settings.settingText(Setting::Spomaleni))};
+}
+
+Samples ahead(const PressHost &settings)
+{
+    const Plan heard = plan(settings);
+    return press(heard.traces, heard.pause);
 }
 
 double pitch(const std::vector<ElementTrace> &traces, std::size_t index)

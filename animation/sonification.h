@@ -37,8 +37,16 @@ using Samples = std::vector<std::int16_t>;
 double pitch(const std::vector<ElementTrace> &traces, std::size_t index);
 // A whole press, element `k` sounding `k` pauses after the first.
 Samples press(const std::vector<ElementTrace> &traces, std::chrono::nanoseconds pause);
-// The press that these settings will draw, heard ahead of it, at the pace
-// of their slowdown: a front end starts it with the press.
+// The press that these settings will draw, and its pace: read where the
+// settings live, so that the samples can be made elsewhere.
+struct Plan
+{
+    std::vector<ElementTrace> traces;
+    std::chrono::nanoseconds pause;
+};
+Plan plan(const PressHost &settings);
+// That press heard ahead of it, at the pace of its slowdown: a front end
+// starts it with the press.
 Samples ahead(const PressHost &settings);
 // One element, as the explorer selects it: its tone over the sum of the
 // arrows up to it.

@@ -17,7 +17,7 @@ SoundPlayer::SoundPlayer(QObject *parent, std::function<void(const QString &)> f
 
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::play(const Sonification::Samples &samples)
+void SoundPlayer::play(std::function<Sonification::Samples()> make)
 {
     if (!m_stream) {
         QAudioFormat format;
@@ -37,7 +37,7 @@ void SoundPlayer::play(const Sonification::Samples &samples)
             });
         });
     }
-    m_stream->play(QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(samples[0]))));
+    m_stream->play(std::move(make));
 }
 
 void SoundPlayer::stop()

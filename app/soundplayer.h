@@ -25,7 +25,9 @@ public:
     SoundPlayer(QObject *parent, std::function<void(const QString &)> failed);
     ~SoundPlayer() override;
 
-    void play(const Sonification::Samples &samples);
+    // The samples are made on the sound's own thread: `make` must not touch
+    // the window.
+    void play(std::function<Sonification::Samples()> make);
     void stop();
     // Whether an audio output has been looked for at all.
     bool opened() const { return m_stream != nullptr; }

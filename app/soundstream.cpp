@@ -42,11 +42,11 @@ SoundStream::~SoundStream()
     m_thread->wait();
 }
 
-void SoundStream::play(QByteArray bytes)
+void SoundStream::play(Making make)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_next = std::move(bytes);
+        m_next = std::move(make);
     }
     m_wake.notify_one();
 }
@@ -56,7 +56,7 @@ void SoundStream::stop()
     {
         const std::lock_guard lock(m_mutex);
         m_stop = true;
-        m_next.reset();
+        m_next = nullptr;
     }
     m_wake.notify_one();
 }
@@ -73,11 +73,11 @@ void SoundStream::run()
     qsizetype written = 0;
     std::chrono::steady_clock::time_point lastWrite;
     for (;;) {
-        std::optional<QByteArray> next;
+        Making next;
         bool stop = false;
         {
             std::unique_lock lock(m_mutex);
-            const auto woken = [this] { return m_quit || m_stop || m_next; };
+            const auto woken = [this] { return m_quit || m_stop || bool(m_next); };
             if (output)
                 m_wake.wait_for(lock, FeedEvery, woken);
             else
@@ -85,7 +85,7 @@ void SoundStream::run()
             if (m_quit)
                 break;
             std::swap(next, m_next);
-            stop = std::exchange(m_stop, false) || next;
+            stop = std::exchange(m_stop, false) || bool(next);
         }
         if (stop && output) {
             sink->stop();
@@ -94,7 +94,8 @@ void SoundStream::run()
         if (next) {
             // The server starts playing once it holds a whole buffer: a
             // short sound is made up to one with silence.
-            bytes = std::move(*next);
+            const Sonification::Samples samples = next();
+            bytes = QByteArray(reinterpret_cast<const char *>(samples.data()), qsizetype(samples.size() * sizeof(samples[0])));
             if (bytes.size() < bytesOf(Ahead))
                 bytes.append(QByteArray(bytesOf(Ahead) - bytes.size(), '\0'));
             written = 0;

@@ -3,19 +3,20 @@
 
 #pragma once
 
+#include "sonification.h"
+
 #include <QAudioDevice>
-#include <QByteArray>
 
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 class QThread;
 
-// One audio output fed with 16-bit mono samples by a thread of its own.
-// That thread wakes a few times a second: it pushes the bytes about a
+// One audio output fed with the core's samples by a thread of its own,
+// which also makes them, so that a long press's sound never holds up the
+// window. That thread wakes a few times a second: it pushes the bytes about a
 // second ahead in large writes, so that a busy machine does not starve
 // the output, and it runs no event loop, so the output's own 50 Hz
 // ticks, useless when pushing, never wake the process. The output is
@@ -29,8 +30,9 @@ public:
     SoundStream(const SoundStream &) = delete;
     SoundStream &operator=(const SoundStream &) = delete;
 
-    // Replaces what is playing.
-    void play(QByteArray bytes);
+    using Making = std::function<Sonification::Samples()>;
+    // Replaces what is playing with what `make` makes.
+    void play(Making make);
     void stop();
 
 private:
@@ -40,7 +42,7 @@ private:
     std::function<void()> m_failed;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::optional<QByteArray> m_next; // guarded by m_mutex, like the two below
+    Making m_next; // guarded by m_mutex, like the two below
     bool m_stop = false;
     bool m_quit = false;
     std::unique_ptr<QThread> m_thread;

@@ -120,7 +120,7 @@ void Zrcadlo::cmdStart_Click()
     m_surface->beginPress();
     m_explorer->attach(nullptr);
     if (m_behaviour.sound())
-        m_sound->play(Sonification::ahead(*this));
+        m_sound->play([plan = Sonification::plan(*this)] { return Sonification::press(plan.traces, plan.pause); });
     m_press = std::make_unique<Press>(m_surface->canvas(), *this);
     m_narration->restart();
     m_run.begin([this] { stretch(); });
@@ -300,5 +300,7 @@ std::string Zrcadlo::svg() const
 void Zrcadlo::soundElement()
 {
     if (const auto element = m_explorer->selected(); element && m_behaviour.sound() && m_press)
-        m_sound->play(Sonification::element(m_press->traces(), std::size_t(*element - 1)));
+        m_sound->play([traces = m_press->traces(), index = std::size_t(*element - 1)] {
+            return Sonification::element(traces, index);
+        });
 }
