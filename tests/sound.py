@@ -6,7 +6,8 @@ headed): played into the test's own PulseAudio null sink, recorded from its
 monitor, and its pitch track measured as an ear would: each element's tone
 falls to the least-time element and rises again. With the sound off, no
 stream is opened at all.
-    sound.py desktop ZRCADLO-BINARY | page ZRCADLO.HTML   (X server; PulseAudio)
+    sound.py desktop ZRCADLO-BINARY | page ZRCADLO.HTML [--quick]   (X server; PulseAudio)
+--quick: the two settings furthest apart and the silent row.
 docs/soundplot.py draws what it prints."""
 import array
 import math
@@ -104,7 +105,8 @@ def press(mode, target, options, scratch):
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
-        for options, lowest in ROWS:
+        rows = [ROWS[0], ROWS[3], ROWS[4]] if "--quick" in sys.argv else ROWS
+        for options, lowest in rows:
             samples, onset, playing = press(sys.argv[1], sys.argv[2], options, scratch)
             name = " ".join(options)
             if lowest is None:
