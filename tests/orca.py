@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+import clients
+
 PICTURE = "Obraz odrazu světla"
 RESULT = r"elementy 15 a 16.*3,7"  # shift 0, frequency 1
 
@@ -102,11 +104,8 @@ def desktop(orca, binary):
 
 
 def page(orca, html):
-    profile = os.path.join(orca.scratch, "chromium")
-    return subprocess.Popen(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                             "--disable-gpu", "--disable-features=Translate", "--user-data-dir=" + profile, "--window-size=900,700",
-                             "--app=file://" + os.path.abspath(html)],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    return clients.chromium(html, os.path.join(orca.scratch, "chromium"),
+                            extra=["--force-renderer-accessibility", "--disable-features=Translate"])
 
 
 # Each row: the front end, then steps: keys to press, and what Orca must
@@ -212,11 +211,7 @@ def main():
             print("Orca said:\n  " + "\n  ".join(orca.said()))
         finally:
             if program:
-                if mode == "page":  # Chromium and its helpers
-                    os.killpg(program.pid, signal.SIGTERM)
-                else:
-                    program.terminate()
-                program.wait(timeout=10)
+                clients.stop(program, mode == "page")
             orca.stop()
     print(f"{len(ROWS[mode]) - len(failures)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)

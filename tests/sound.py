@@ -12,11 +12,12 @@ docs/soundplot.py draws what it prints."""
 import array
 import math
 import os
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+import clients
 
 RATE = 48000
 STEP = 0.1  # the pause at slowdown 2
@@ -56,13 +57,9 @@ def start(mode, target, options, scratch):
         # The command line's words as the page's link: the same settings.
         words = dict(zip(options[::2], options[1::2] + ["1"]))
         link = "&".join(f"{k[2:]}={v}" for k, v in words.items()) + "&zpomaleni=2"
-        program = subprocess.Popen(["chromium", "--no-sandbox", "--no-first-run", "--disable-gpu",
-                                    "--user-data-dir=" + os.path.join(scratch, "profile"), "--window-size=900,700",
-                                    # a deeper buffer than its own: the suite's
-                                    # load on two cores does not break the stream
-                                    "--audio-buffer-size=4096",
-                                    "--app=file://" + os.path.abspath(target) + "#" + link],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        # A deeper buffer than Chromium's own: the suite's load on two
+        # cores does not break the stream.
+        program = clients.chromium(target, os.path.join(scratch, "profile"), "#" + link, ["--audio-buffer-size=4096"])
         by = ["--name", "^Zrcadlo – "]
     window = subprocess.run(["timeout", "60", "xdotool", "search", "--all", "--sync", "--onlyvisible", *by],
                             capture_output=True, text=True, check=True).stdout.split()[0]
@@ -93,11 +90,7 @@ def press(mode, target, options, scratch):
         sys.exit("FAIL: the recording did not grow")
     finally:
         if program:
-            if mode == "page":  # Chromium and its helpers
-                os.killpg(program.pid, signal.SIGTERM)
-            else:
-                program.kill()
-            program.wait()
+            clients.stop(program, mode == "page")
         recorder.kill()
         recorder.wait()
 
